@@ -1,0 +1,67 @@
+#include "console/output_sink.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace spurpunkte {
+
+OutputSink output_to_fd(int fd) {
+  OutputSink out;
+  out.fd = fd;
+  return out;
+}
+
+OutputSink output_to_string(std::string* text, std::size_t limit) {
+  OutputSink out;
+  out.memory = text;
+  out.memory_limit = limit;
+  return out;
+}
+
+namespace {
+
+// write(2) may take less than it was given, or be interrupted by a signal.
+bool write_all(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+void flush_output(OutputSink& out) {
+  if (out.used == 0) return;
+  if (out.fd >= 0) {
+    if (!out.failed && !write_all(out.fd, out.block.data(), out.used)) out.failed = true;
+  } else if (out.memory != nullptr) {
+    const std::size_t kept = out.memory->size();
+    const std::size_t room = kept < out.memory_limit ? out.memory_limit - kept : 0;
+    out.memory->append(out.block.data(), out.used < room ? out.used : room);
+  }
+  out.used = 0;
+}
+
+void write_text(OutputSink& out, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t room = out.block.size() - out.used;
+    if (room == 0) {
+      flush_output(out);
+      continue;
+    }
+    const std::size_t part = text.size() < room ? text.size() : room;
+    std::memcpy(out.block.data() + out.used, text.data(), part);
+    out.used += part;
+    text.remove_prefix(part);
+  }
+}
+
+}  // namespace spurpunkte
