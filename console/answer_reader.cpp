@@ -70,9 +70,4 @@ std::int32_t read_bound(InputSource& in, std::int32_t current) {
   return static_cast<std::int32_t>(value);
 }
 
-void wait_for_key(InputSource& in) {
-  in.inside_bound_line = false;
-  take_char(in);
-}
-
 }  // namespace spurpunkte

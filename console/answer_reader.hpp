@@ -20,6 +20,9 @@ std::optional<char> read_answer_char(InputSource& in);
 std::int32_t read_bound(InputSource& in, std::int32_t current);
 
 // Takes one character, a line end included; returns at once at end of input.
-void wait_for_key(InputSource& in);
+inline void wait_for_key(InputSource& in) {
+  in.inside_bound_line = false;
+  if (!in.at_end) take_char(in);
+}
 
 }  // namespace spurpunkte

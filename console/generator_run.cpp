@@ -5,6 +5,7 @@
 
 #include "console/answer_reader.hpp"
 #include "console/exercise_report.hpp"
+#include "console/report_tables.hpp"
 
 namespace spurpunkte {
 namespace {
@@ -65,6 +66,17 @@ std::int64_t generate_exercises(const GeneratorSettings& settings, InputSource& 
   write_text(out, "Bitte warten ........\n\n");
   flush_output(out);
 
+  // Narrow bounds, the usual case, take the tables: the same reports, faster.
+  ReportTables tables;
+  if (build_report_tables(settings.lower, settings.upper, tables)) {
+    return enumerate_with_tables(tables, settings.mode, in, out);
+  }
+
+  return enumerate_line_by_line(settings, in, out);
+}
+
+std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSource& in,
+                                    OutputSink& out) {
   // Double loop values: an upper bound of INT32_MAX still ends every loop, as
   // the value after it is representable.
   const double lower = settings.lower;

@@ -28,6 +28,11 @@ GeneratorSettings read_settings(InputSource& in, OutputSink& out);
 std::int64_t generate_exercises(const GeneratorSettings& settings, InputSource& in,
                                 OutputSink& out);
 
+// The same enumeration line by line, for bounds of any width: each candidate's
+// intersections computed and its numbers formatted on their own.
+std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSource& in,
+                                    OutputSink& out);
+
 // The count line and the final pause.
 void finish_run(std::int64_t exercise_count, InputSource& in, OutputSink& out);
 

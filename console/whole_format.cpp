@@ -72,13 +72,19 @@ char* write_large(char* out, double magnitude, bool negative) {
 }  // namespace
 
 char* write_whole(char* out, double value) {
-  if (value >= -kSmallLimit && value <= kSmallLimit) {
-    const int whole = static_cast<int>(value);
-    if (static_cast<double>(whole) == value) {
-      const SmallText& text = kSmallTexts[whole + kSmallLimit];
-      std::memcpy(out, text.bytes.data(), 8);
-      return out + text.bytes[7];
+  // Within the table, fractions included: the fraction v - trunc(v) is exact
+  // there, and moves the whole part one away from zero from a half on.
+  if (value > -kSmallLimit && value < kSmallLimit) {
+    int whole = static_cast<int>(value);
+    const double fraction = value - whole;
+    whole += static_cast<int>(fraction >= 0.5) - static_cast<int>(fraction <= -0.5);
+    if (whole == 0 && value < 0.0) {
+      std::memcpy(out, "-0", 2);
+      return out + 2;
     }
+    const SmallText& text = kSmallTexts[whole + kSmallLimit];
+    std::memcpy(out, text.bytes.data(), 8);
+    return out + text.bytes[7];
   }
   if (std::isnan(value)) {
     std::memcpy(out, "nan", 3);

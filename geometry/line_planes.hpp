@@ -47,6 +47,46 @@ enum class SelectionMode {
   Unrestricted,       // anything else
 };
 
+// The building blocks of intersect_planes and accept_exercise, for callers
+// that handle many lines sharing most of their values.
+
+// What the plane with normal axis k does to the line, from a_k and b_k alone.
+inline PlaneOutcome plane_outcome(double a_normal, double b_normal) {
+  if (b_normal != 0.0) return PlaneOutcome::SinglePoint;
+  return a_normal == 0.0 ? PlaneOutcome::LiesInPlane : PlaneOutcome::NoIntersection;
+}
+
+// One coordinate of a single intersection point: t = -a_k / b_k, then
+// t * b_own + a_own, each step rounded. Needs b_normal != 0.
+double trace_coordinate(double a_own, double b_own, double a_normal, double b_normal);
+
+// The three conditions of accept_exercise, each on its own.
+inline bool direction_usable(const Vec3& b) {
+  return b.x1 != 0.0 || b.x2 != 0.0 || b.x3 != 0.0;
+}
+
+inline bool base_point_usable(const Vec3& a) {
+  return a.x1 != a.x2 && a.x1 != a.x3 && a.x2 != a.x3;
+}
+
+inline bool outcomes_wanted(PlaneOutcome s12, PlaneOutcome s13, PlaneOutcome s23,
+                            SelectionMode mode) {
+  const auto any = [&](PlaneOutcome wanted) {
+    return s12 == wanted || s13 == wanted || s23 == wanted;
+  };
+  switch (mode) {
+    case SelectionMode::NoSolutions:
+      return any(PlaneOutcome::NoIntersection);
+    case SelectionMode::InfiniteSolutions:
+      return any(PlaneOutcome::LiesInPlane);
+    case SelectionMode::NoOrInfinite:
+      return any(PlaneOutcome::NoIntersection) || any(PlaneOutcome::LiesInPlane);
+    case SelectionMode::Unrestricted:
+      break;
+  }
+  return true;
+}
+
 // Total: defined for every line, a zero direction included; never divides by zero.
 LineIntersections intersect_planes(const Line& line);
 

@@ -1,0 +1,107 @@
+"""The built spurpunkte run as a process: exit status, exact bytes, pipes.
+
+Usage: program_test.py PATH_TO_SPURPUNKTE
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = None
+
+INTRODUCTION = (
+    "Dies ist ein A U F G A B E N - G E N E R A T O R (Aufgaben-Erstellungsprogramm)\n"
+    "fuer Aufgaben der folgenden Form:\n\n"
+    "Die Gerade g mit der Parameterform:\n"
+    "x1= ? + t * ?\n"
+    "x2= ? + t * ?\n"
+    "x3= ? + t * ?\n"
+    "schneidet (maximal) alle 3 Koordinatenebenen \n"
+    "Wie lauten die Schnittpunkte ?\n"
+    'Alle gegebenen und gesuchten Werte sind "schoene", ganze Zahlen\n'
+    "d.h. liegen zwischen den Grenzen -5 und 5\n"
+    "Wollen Sie die Grenzen aendern (j/n)?\n"
+)
+BOUND_PROMPTS = "untere Grenze eingeben\nobere Grenze eingeben\n"
+MENU = (
+    "Wollen Sie nur Aufgaben mit keinen Loesungen (1)\n"
+    "Wollen Sie nur Aufgaben mit unendlich vielen Loesungen (2)\n"
+    "Wollen Sie nur Aufgaben mit unendlich vielen bzw. keinen Loesungen (3)\n"
+    "Sie wollen keine Anforderungen an die Aufgaben stellen  (4)\n"
+    "Geben Sie 1 oder 2 oder 3 ein\n"
+)
+WAIT = "Bitte warten ........\n\n"
+END = "\n\nBitte Programm beenden mit ENTER\n"
+DEFAULT_RUN_BYTES = 441070625
+DEFAULT_RUN_TAIL = ("Anzahl Aufgaben = 1316700\n" + END).encode()
+
+
+def run(stdin_bytes, args=(), env=None, timeout=60):
+    return subprocess.run([PROGRAM, *args], input=stdin_bytes, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, env=env, timeout=timeout)
+
+
+class ExactOutput(unittest.TestCase):
+    def test_a_run_without_exercises_prints_exactly_the_dialogue(self):
+        result = run(b"j\n1\n3\n2\n")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.decode("ascii"),
+                         INTRODUCTION + BOUND_PROMPTS + MENU + WAIT + "Anzahl Aufgaben = 0\n" + END)
+        self.assertEqual(result.stderr, b"")
+
+    def test_a_small_run_prints_every_exercise_and_the_count(self):
+        result = run(b"j\n1 3\n4\n")
+        self.assertEqual(result.returncode, 0)
+        text = result.stdout.decode("ascii")
+        first = ("Die Gerade mit der Parameterform:\n(g):\n"
+                 "x1= 1 + r*1\nx2= 2 + r*1\nx3= 3 + r*1\n"
+                 "haben mit den Koordinatenachsen folgende Schnittpunkte\n"
+                 "Schnittpunkt mit der x1-x2-Ebene: S12(-2 | -1 | 0)\n"
+                 "Schnittpunkt mit der x1-x3-Ebene: S13(-1 | 0 | 1)\n"
+                 "Schnittpunkt mit der x2-x3-Ebene: S23(0 | 1 | 2)\n"
+                 "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n")
+        head = INTRODUCTION + BOUND_PROMPTS + MENU + WAIT
+        self.assertTrue(text.startswith(head + first))
+        self.assertTrue(text.endswith("Anzahl Aufgaben = 162\n" + END))
+        self.assertEqual(text.count("Bitte Taste druecken"), 162)
+
+    def test_arguments_and_environment_change_nothing(self):
+        plain = run(b"j\n0\n2\n3\n")
+        odd = run(b"j\n0\n2\n3\n", args=("--help", "-n", "5"),
+                  env={"LANG": "C", "SPURPUNKTE": "x", "PATH": "/nonexistent"})
+        self.assertEqual(plain.returncode, 0)
+        self.assertEqual(odd.returncode, 0)
+        self.assertEqual(plain.stdout, odd.stdout)
+        self.assertIn(b"Anzahl Aufgaben = 108\n", plain.stdout)
+
+    def test_the_default_run_to_a_file_has_every_byte(self):
+        with tempfile.TemporaryFile() as out:
+            result = subprocess.run([PROGRAM], input=b"n\n4\n", stdout=out, timeout=120)
+            self.assertEqual(result.returncode, 0)
+            self.assertEqual(out.seek(0, os.SEEK_END), DEFAULT_RUN_BYTES)
+            out.seek(-len(DEFAULT_RUN_TAIL), os.SEEK_END)
+            self.assertEqual(out.read(), DEFAULT_RUN_TAIL)
+
+
+class ClosedPipe(unittest.TestCase):
+    def run_with_reader_gone_after(self, keep_bytes):
+        process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        process.stdin.write(b"n\n4\n")
+        process.stdin.close()
+        got = process.stdout.read(keep_bytes) if keep_bytes else b""
+        process.stdout.close()
+        self.assertEqual(process.wait(timeout=60), 0)
+        return got
+
+    def test_reader_leaving_at_once(self):
+        self.run_with_reader_gone_after(0)
+
+    def test_reader_leaving_early(self):
+        got = self.run_with_reader_gone_after(5000)
+        self.assertTrue(got.startswith(INTRODUCTION.encode()))
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
