@@ -15,7 +15,7 @@
 namespace spurpunkte {
 
 inline constexpr int kEndOfInput = -1;
-inline constexpr std::size_t kInputBlock = 64 * 1024;
+inline constexpr std::size_t kInputBlock = std::size_t{64} * 1024;
 
 struct InputSource {
   int fd = -1;  // read with read(2) when >= 0; otherwise only `next`..`end`

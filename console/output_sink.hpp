@@ -13,7 +13,7 @@
 
 namespace spurpunkte {
 
-inline constexpr std::size_t kOutputBlock = 128 * 1024;
+inline constexpr std::size_t kOutputBlock = std::size_t{128} * 1024;
 
 struct OutputSink {
   int fd = -1;                    // written with write(2) when >= 0

@@ -37,7 +37,7 @@ struct TableNumbers {
   const ShortText* row1;  // own pair (a1, b1)
   const ShortText* row2;  // own pair (a2, b2)
   const ShortText* row3;  // own pair (a3, b3)
-  int pair1, pair2, pair3;
+  std::size_t pair1, pair2, pair3;
 
   char* a1(char* p) const { return put_text(p, *a1_text); }
   char* a2(char* p) const { return put_text(p, *a2_text); }
@@ -63,24 +63,24 @@ bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables& t
   if (lower > upper) return false;
   const std::int64_t count = std::int64_t{upper} - lower + 1;
   if (count > kMaxTableValues) return false;
-  const int n = static_cast<int>(count);
-  tables.n = n;
-  tables.value.resize(static_cast<std::size_t>(n));
-  tables.value_text.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    tables.value[i] = static_cast<double>(lower) + i;
+  const auto n = static_cast<std::size_t>(count);
+  tables.n = static_cast<int>(n);
+  tables.value.resize(n);
+  tables.value_text.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    tables.value[i] = static_cast<double>(lower) + static_cast<double>(i);
     if (!make_short_text(tables.value[i], tables.value_text[i])) return false;
   }
-  tables.outcome.resize(static_cast<std::size_t>(n * n));
-  tables.coordinate_text.assign(static_cast<std::size_t>(n * n * n * n), ShortText{});
+  tables.outcome.resize(n * n);
+  tables.coordinate_text.assign(n * n * n * n, ShortText{});
   const std::vector<double>& v = tables.value;
-  for (int a_normal = 0; a_normal < n; ++a_normal) {
-    for (int b_normal = 0; b_normal < n; ++b_normal) {
+  for (std::size_t a_normal = 0; a_normal < n; ++a_normal) {
+    for (std::size_t b_normal = 0; b_normal < n; ++b_normal) {
       const PlaneOutcome outcome = plane_outcome(v[a_normal], v[b_normal]);
       tables.outcome[a_normal * n + b_normal] = outcome;
       if (outcome != PlaneOutcome::SinglePoint) continue;
-      for (int a_own = 0; a_own < n; ++a_own) {
-        for (int b_own = 0; b_own < n; ++b_own) {
+      for (std::size_t a_own = 0; a_own < n; ++a_own) {
+        for (std::size_t b_own = 0; b_own < n; ++b_own) {
           const double x = trace_coordinate(v[a_own], v[b_own], v[a_normal], v[b_normal]);
           ShortText& text =
               tables.coordinate_text[((a_own * n + b_own) * n + a_normal) * n + b_normal];
@@ -94,21 +94,21 @@ bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables& t
 
 std::int64_t enumerate_with_tables(const ReportTables& t, SelectionMode mode, InputSource& in,
                                    OutputSink& out) {
-  const int n = t.n;
+  const auto n = static_cast<std::size_t>(t.n);
   const std::vector<double>& v = t.value;
   const ShortText* const text = t.value_text.data();
-  const auto row = [&](int pair) { return t.coordinate_text.data() + pair * n * n; };
+  const auto row = [&](std::size_t pair) { return t.coordinate_text.data() + pair * n * n; };
   std::int64_t count = 0;
-  for (int a1 = 0; a1 < n; ++a1) {
-    for (int a2 = 0; a2 < n; ++a2) {
-      for (int a3 = 0; a3 < n; ++a3) {
+  for (std::size_t a1 = 0; a1 < n; ++a1) {
+    for (std::size_t a2 = 0; a2 < n; ++a2) {
+      for (std::size_t a3 = 0; a3 < n; ++a3) {
         // A base point that fails rejects all n^3 directions at once.
         if (!base_point_usable({v[a1], v[a2], v[a3]})) continue;
-        for (int b1 = 0; b1 < n; ++b1) {
-          const int pair1 = a1 * n + b1;
+        for (std::size_t b1 = 0; b1 < n; ++b1) {
+          const std::size_t pair1 = a1 * n + b1;
           const PlaneOutcome s23 = t.outcome[pair1];
-          for (int b2 = 0; b2 < n; ++b2) {
-            const int pair2 = a2 * n + b2;
+          for (std::size_t b2 = 0; b2 < n; ++b2) {
+            const std::size_t pair2 = a2 * n + b2;
             const PlaneOutcome s13 = t.outcome[pair2];
             TableNumbers numbers{text + a1,  text + a2,  text + a3,   text + b1, text + b2, text,
                                  row(pair1), row(pair2), row(a3 * n), pair1,     pair2,     a3 * n};
@@ -118,8 +118,8 @@ std::int64_t enumerate_with_tables(const ReportTables& t, SelectionMode mode, In
             const std::size_t head_size = static_cast<std::size_t>(
                 report_layout::lay_out_head(head.data(), numbers) - head.data());
             const bool direction_may_vanish = v[b1] == 0.0 && v[b2] == 0.0;
-            for (int b3 = 0; b3 < n; ++b3) {
-              const int pair3 = a3 * n + b3;
+            for (std::size_t b3 = 0; b3 < n; ++b3) {
+              const std::size_t pair3 = a3 * n + b3;
               const PlaneOutcome s12 = t.outcome[pair3];
               if (direction_may_vanish && !direction_usable({v[b1], v[b2], v[b3]})) continue;
               if (!outcomes_wanted(s12, s13, s23, mode)) continue;

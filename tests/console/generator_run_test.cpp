@@ -201,13 +201,18 @@ TEST(ReadSettings, TakesBoundsAndFilterFromTheAnswers) {
 }
 
 TEST(RunDialogue, GoesStraightToTheCountWhenNoLineFits) {
-  const std::string empty_run_tail = kMenu + kPleaseWait + "Anzahl Aufgaben = 0\n" + kEndPrompt;
+  std::string empty_run = kIntroduction;
+  empty_run += kBoundPrompts;
+  empty_run += kMenu;
+  empty_run += kPleaseWait;
+  empty_run += "Anzahl Aufgaben = 0\n";
+  empty_run += kEndPrompt;
   for (const char* input : {"j\n3\n3\n4\n", "j\n5\n-5\n1\n", "j\n3\n4\n"}) {
-    EXPECT_EQ(run_in_memory(input), kIntroduction + kBoundPrompts + empty_run_tail) << input;
+    EXPECT_EQ(run_in_memory(input), empty_run) << input;
   }
   // Without a zero within the bounds, only the unrestricted filter finds lines.
   for (const char* input : {"j\n1\n3\n1\n", "j\n1\n3\n2\n", "j\n1\n3\n3\n"}) {
-    EXPECT_EQ(run_in_memory(input), kIntroduction + kBoundPrompts + empty_run_tail) << input;
+    EXPECT_EQ(run_in_memory(input), empty_run) << input;
   }
 }
 

@@ -158,33 +158,39 @@ struct ModeCounts {
 // Every candidate within the bounds, as the generator visits them.
 ModeCounts count_accepted(int lower, int upper) {
   ModeCounts counts;
-  for (double a1 = lower; a1 <= upper; ++a1)
-    for (double a2 = lower; a2 <= upper; ++a2)
-      for (double a3 = lower; a3 <= upper; ++a3)
-        for (double b1 = lower; b1 <= upper; ++b1)
-          for (double b2 = lower; b2 <= upper; ++b2)
+  for (double a1 = lower; a1 <= upper; ++a1) {
+    for (double a2 = lower; a2 <= upper; ++a2) {
+      for (double a3 = lower; a3 <= upper; ++a3) {
+        for (double b1 = lower; b1 <= upper; ++b1) {
+          for (double b2 = lower; b2 <= upper; ++b2) {
             for (double b3 = lower; b3 <= upper; ++b3) {
               const Line line{{a1, a2, a3}, {b1, b2, b3}};
               const LineIntersections s = intersect_planes(line);
               const bool no = accept_exercise(line, s, SelectionMode::NoSolutions);
               const bool infinite = accept_exercise(line, s, SelectionMode::InfiniteSolutions);
               const bool either = accept_exercise(line, s, SelectionMode::NoOrInfinite);
-              counts.no += no;
-              counts.infinite += infinite;
-              counts.either += either;
-              counts.unrestricted += accept_exercise(line, s, SelectionMode::Unrestricted);
+              const bool any = accept_exercise(line, s, SelectionMode::Unrestricted);
+              counts.no += no ? 1 : 0;
+              counts.infinite += infinite ? 1 : 0;
+              counts.either += either ? 1 : 0;
+              counts.unrestricted += any ? 1 : 0;
               // The filter for either outcome is exactly the union of the other two.
               EXPECT_EQ(either, no || infinite);
-              if (accept_exercise(line, s, SelectionMode::Unrestricted)) {
-                int inside = 0, points = 0;
-                for (const PlaneResult* r : {&s.s12, &s.s13, &s.s23}) {
-                  inside += r->outcome == kInside;
-                  points += r->outcome == kPoint;
-                }
-                EXPECT_LE(inside, 1);
-                EXPECT_GE(points, 1);
+              if (!any) continue;
+              int inside = 0;
+              int points = 0;
+              for (const PlaneResult* r : {&s.s12, &s.s13, &s.s23}) {
+                if (r->outcome == kInside) ++inside;
+                if (r->outcome == kPoint) ++points;
               }
+              EXPECT_LE(inside, 1);
+              EXPECT_GE(points, 1);
             }
+          }
+        }
+      }
+    }
+  }
   return counts;
 }
 

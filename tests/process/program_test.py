@@ -102,6 +102,57 @@ class ClosedPipe(unittest.TestCase):
         self.assertTrue(got.startswith(INTRODUCTION.encode()))
 
 
+class ShellFaults(unittest.TestCase):
+    """Every fault ends the run normally, with status 0."""
+
+    def run_to_file(self, stdin, preexec_fn=None):
+        with tempfile.TemporaryFile() as out:
+            result = subprocess.run([PROGRAM], stdin=stdin, stdout=out, stderr=subprocess.PIPE,
+                                    preexec_fn=preexec_fn, timeout=120)
+            self.assertEqual(result.returncode, 0)
+            self.assertEqual(result.stderr, b"")
+            out.seek(0)
+            return out.read()
+
+    def assert_whole_default_run(self, output):
+        self.assertEqual(len(output), DEFAULT_RUN_BYTES)
+        self.assertTrue(output.startswith((INTRODUCTION + MENU + WAIT).encode()))
+        self.assertTrue(output.endswith(DEFAULT_RUN_TAIL))
+
+    def test_full_disk(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([PROGRAM], input=b"n\n4\n", stdout=full, timeout=120)
+        self.assertEqual(result.returncode, 0)
+
+    def test_standard_output_closed(self):
+        result = subprocess.run([PROGRAM], input=b"n\n4\n", preexec_fn=lambda: os.close(1),
+                                timeout=120)
+        self.assertEqual(result.returncode, 0)
+
+    def test_standard_input_closed_is_end_of_input(self):
+        self.assert_whole_default_run(
+            self.run_to_file(subprocess.DEVNULL, preexec_fn=lambda: os.close(0)))
+
+    def test_standard_input_unreadable_is_end_of_input(self):
+        directory = os.open("/", os.O_RDONLY)
+        try:
+            self.assert_whole_default_run(self.run_to_file(directory))
+        finally:
+            os.close(directory)
+
+    def test_tens_of_megabytes_at_the_pauses(self):
+        result = run(b"j\n1\n3\n4\n" + b"x" * (30 << 20), timeout=120)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.count(b"Bitte Taste druecken"), 162)
+        self.assertTrue(result.stdout.endswith(("Anzahl Aufgaben = 162\n" + END).encode()))
+
+    def test_a_bound_tens_of_megabytes_long(self):
+        result = run(b"j\n1\n" + b"9" * (30 << 20) + b"\n2\n", timeout=120)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.decode("ascii"),
+                         INTRODUCTION + BOUND_PROMPTS + MENU + WAIT + "Anzahl Aufgaben = 0\n" + END)
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
