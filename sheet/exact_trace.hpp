@@ -1,0 +1,50 @@
+// Exact trace points of a whole-number line, as reduced fractions.
+//
+// For the plane with normal axis k the point's own coordinates are
+// a_i - a_k * b_i / b_k = (a_i * b_k - a_k * b_i) / b_k. With 32-bit values
+// each product and their difference fit a signed 64-bit integer (the largest
+// difference is 2^63 - 2^31), so no step can overflow.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "geometry/line_planes.hpp"
+#include "sheet/whole_line.hpp"
+
+namespace spurpunkte::sheet {
+
+// numerator / denominator, reduced, with denominator > 0.
+struct Fraction {
+  std::int64_t numerator = 0;
+  std::int64_t denominator = 1;
+
+  friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
+// "3", "-5/4", "0".
+std::string fraction_text(const Fraction& value);
+
+struct ExactPlane {
+  PlaneOutcome outcome = PlaneOutcome::NoIntersection;
+  std::array<Fraction, 3> point{};  // x1, x2, x3; for SinglePoint only
+};
+
+// In the order X1X2, X1X3, X2X3.
+using ExactTracePoints = std::array<ExactPlane, 3>;
+
+ExactTracePoints exact_trace_points(const WholeLine& line);
+
+// Every coordinate of every single trace point, the zero on the normal axis
+// included, is a whole number within [lower, upper]. Checks divisibility
+// before anything else, so most lines are turned down after one division.
+bool trace_points_nice(const WholeLine& line, std::int32_t lower, std::int32_t upper);
+
+// The axes of a plane: normal axis k, own axes i < j (0-based).
+struct PlaneAxes {
+  int k, i, j;
+};
+inline constexpr std::array<PlaneAxes, 3> kPlaneAxes = {{{2, 0, 1}, {1, 0, 2}, {0, 1, 2}}};
+
+}  // namespace spurpunkte::sheet

@@ -1,0 +1,5 @@
+#include "sheet/sheet_run.hpp"
+
+int main(int argc, char** argv) {
+  return spurpunkte::sheet::sheet_main(argc, argv);
+}

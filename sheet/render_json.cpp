@@ -1,0 +1,60 @@
+#include <string>
+
+#include "sheet/render.hpp"
+
+namespace spurpunkte::sheet {
+namespace {
+
+void append_numbers(std::string& out, const std::array<std::int32_t, 3>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    out += i == 0 ? '[' : ',';
+    out += std::to_string(values[i]);
+  }
+  out += ']';
+}
+
+// Fraction texts hold only digits, '-' and '/': nothing to escape.
+void append_plane(std::string& out, std::size_t p, const ExactPlane& plane) {
+  out += "{\"ebene\": \"" + std::string(kPlaneNames[p]) + "\", \"art\": ";
+  switch (plane.outcome) {
+    case PlaneOutcome::NoIntersection:
+      out += "\"keiner\"}";
+      return;
+    case PlaneOutcome::LiesInPlane:
+      out += "\"unendlich\"}";
+      return;
+    case PlaneOutcome::SinglePoint:
+      break;
+  }
+  out += "\"punkt\", \"punkt\": [\"" + fraction_text(plane.point[0]) + "\",\"" +
+         fraction_text(plane.point[1]) + "\",\"" + fraction_text(plane.point[2]) + "\"]}";
+}
+
+}  // namespace
+
+std::string render_json(const Sheet& sheet) {
+  std::string out = "{\"seed\": " + std::to_string(sheet.seed) +
+                    ", \"von\": " + std::to_string(sheet.conditions.lower) +
+                    ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
+                    std::string(filter_name(sheet.conditions.mode)) +
+                    "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") +
+                    ", \"aufgaben\": [";
+  for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
+    const SheetExercise& exercise = sheet.exercises[n];
+    if (n > 0) out += ", ";
+    out += "{\"a\": ";
+    append_numbers(out, exercise.line.a);
+    out += ", \"b\": ";
+    append_numbers(out, exercise.line.b);
+    out += ", \"spurpunkte\": [";
+    for (std::size_t p = 0; p < exercise.trace.size(); ++p) {
+      if (p > 0) out += ", ";
+      append_plane(out, p, exercise.trace[p]);
+    }
+    out += "]}";
+  }
+  out += "]}\n";
+  return out;
+}
+
+}  // namespace spurpunkte::sheet
