@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 #include "sheet/random_source.hpp"
+#include "sheet/sampler.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -62,18 +64,22 @@ TEST(ExactTracePoints, GivesReducedFractions) {
   }
 }
 
-// A few hundred random lines over the widest and the usual bounds: every
-// point lies on g and in its plane, in exact rational arithmetic, every
-// fraction is reduced, and every outcome is the shared geometry's.
+// A few hundred sampled exercises, with fractions over wide bounds and nice
+// ones over the usual: every point lies on g and in its plane, in exact
+// rational arithmetic, every fraction is reduced, and every outcome is the
+// shared geometry's.
 TEST(ExactTracePoints, LieOnTheLineAndInTheirPlane) {
-  RandomSource random = seeded_random_source(99);
-  for (int n = 0; n < 600; ++n) {
-    const bool wide = n % 2 == 0;
-    const std::int32_t lower = wide ? -1000 : -5;
-    const std::int32_t upper = wide ? 1000 : 5;
-    WholeLine line;
-    random_values_between(random, lower, upper, line.a.data(), 3);
-    random_values_between(random, lower, upper, line.b.data(), 3);
+  std::vector<WholeLine> lines;
+  for (const ExerciseConditions& conditions :
+       {ExerciseConditions{-1000, 1000, SelectionMode::Unrestricted, true},
+        ExerciseConditions{-5, 5, SelectionMode::NoOrInfinite, false},
+        ExerciseConditions{-30, 30, SelectionMode::NoSolutions, true}}) {
+    RandomSource random = seeded_random_source(99);
+    const Draw draw = draw_lines(conditions, 200, random);
+    ASSERT_EQ(draw.lines.size(), 200u);
+    lines.insert(lines.end(), draw.lines.begin(), draw.lines.end());
+  }
+  for (const WholeLine& line : lines) {
     const ExactTracePoints trace = exact_trace_points(line);
     const LineIntersections doubles = intersect_planes(to_line(line));
     const PlaneResult* results[3] = {&doubles.s12, &doubles.s13, &doubles.s23};

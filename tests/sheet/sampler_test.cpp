@@ -18,8 +18,11 @@ const char* name_of(DrawStrategy strategy) {
 }
 
 TEST(DrawLines, KeepsOnlyAcceptedNiceDistinctLines) {
-  const ExerciseConditions conditions{-5, 5, SelectionMode::NoSolutions, false};
-  for (const DrawStrategy strategy : kStrategies) {
+  for (const auto& [conditions, strategy] :
+       {std::pair{ExerciseConditions{-5, 5, SelectionMode::NoSolutions, false},
+                  DrawStrategy::Enumerate},
+        {ExerciseConditions{-5, 5, SelectionMode::NoSolutions, false}, DrawStrategy::Sample},
+        {ExerciseConditions{-60, 60, SelectionMode::Unrestricted, false}, DrawStrategy::Sample}}) {
     RandomSource random = seeded_random_source(5);
     const Draw draw = draw_lines(conditions, 200, random, strategy);
     ASSERT_EQ(draw.outcome, DrawOutcome::Complete) << name_of(strategy);
@@ -32,8 +35,8 @@ TEST(DrawLines, KeepsOnlyAcceptedNiceDistinctLines) {
         if (plane.outcome != PlaneOutcome::SinglePoint) continue;
         for (const Fraction& x : plane.point) {
           EXPECT_EQ(x.denominator, 1);
-          EXPECT_GE(x.numerator, -5);
-          EXPECT_LE(x.numerator, 5);
+          EXPECT_GE(x.numerator, conditions.lower);
+          EXPECT_LE(x.numerator, conditions.upper);
         }
       }
     }
