@@ -120,8 +120,12 @@ std::string apply(SheetOptions& options, const OptionName& o, std::string_view s
         options.format = SheetFormat::Text;
       } else if (value == "json") {
         options.format = SheetFormat::Json;
+      } else if (value == "latex") {
+        options.format = SheetFormat::Latex;
+      } else if (value == "html") {
+        options.format = SheetFormat::Html;
       } else {
-        return name + ": unbekanntes Format " + quoted(value) + " (text oder json)";
+        return name + ": unbekanntes Format " + quoted(value) + " (text, json, latex oder html)";
       }
       return "";
     case Option::Output:
@@ -223,7 +227,8 @@ std::string_view sheet_usage() {
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n"
-         "      --format F     text (Vorgabe) oder json\n"
+         "      --format F     text (Vorgabe), json, latex (f\u00fcr pdflatex) oder html;\n"
+         "                     latex und html mit einer Skizze zu jeder L\u00f6sung\n"
          "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"

@@ -91,8 +91,21 @@ SheetRunResult run_sheet(std::span<const std::string_view> arguments) {
   }
 
   const Sheet sheet = make_sheet(seed, options.conditions, draw.lines);
-  std::string document =
-      options.format == SheetFormat::Json ? render_json(sheet) : render_text(sheet);
+  std::string document;
+  switch (options.format) {
+    case SheetFormat::Text:
+      document = render_text(sheet);
+      break;
+    case SheetFormat::Json:
+      document = render_json(sheet);
+      break;
+    case SheetFormat::Latex:
+      document = render_latex(sheet);
+      break;
+    case SheetFormat::Html:
+      document = render_html(sheet);
+      break;
+  }
   if (options.output_path.empty()) {
     result.output = std::move(document);
     return result;
