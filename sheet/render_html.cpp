@@ -3,6 +3,7 @@
 
 #include "sheet/fixed_decimal.hpp"
 #include "sheet/render.hpp"
+#include "sheet/sheet_wording.hpp"
 #include "sheet/sketch.hpp"
 
 namespace spurpunkte::sheet {
@@ -127,19 +128,17 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
                html_fraction(plane.point[1]) + " | " + html_fraction(plane.point[2]) + ")";
         break;
       case PlaneOutcome::NoIntersection:
-        out += kPlaneHtml[p] + "-Ebene: kein Spurpunkt, g ist parallel zur " + kPlaneHtml[p] +
-               "-Ebene.";
+        out += kPlaneHtml[p] + "-Ebene: " + parallel_words(kPlaneHtml[p]);
         break;
       case PlaneOutcome::LiesInPlane:
-        out += kPlaneHtml[p] + "-Ebene: unendlich viele Spurpunkte, g liegt in der " +
-               kPlaneHtml[p] + "-Ebene.";
+        out += kPlaneHtml[p] + "-Ebene: " + inside_words(kPlaneHtml[p]);
         break;
     }
     out += "</li>\n";
   }
   for (const int plane : sketch.outside) {
-    out += "<li><em>" + kPointHtml[static_cast<std::size_t>(plane)] +
-           " liegt au\u00dferhalb der Skizze.</em></li>\n";
+    out +=
+        "<li><em>" + outside_words(kPointHtml[static_cast<std::size_t>(plane)]) + ".</em></li>\n";
   }
   out += "</ul>\n";
 }
@@ -173,16 +172,13 @@ std::string render_html(const Sheet& sheet) {
       "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"de\" xml:lang=\"de\">\n"
       "<head>\n<meta charset=\"utf-8\"/>\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
-      "<title>Spurpunkte von Geraden \u2013 Arbeitsblatt</title>\n<style>\n";
+      "<title>";
+  out += kTitle;
+  out += "</title>\n<style>\n";
   out += kStyle;
-  out += "</style>\n</head>\n<body>\n<h1>Spurpunkte von Geraden \u2013 Arbeitsblatt</h1>\n";
-  out += "<p>Startwert " + std::to_string(sheet.seed) + ", Werte von " +
-         html_number(sheet.conditions.lower) + " bis " + html_number(sheet.conditions.upper) +
-         ", Filter " + std::string(filter_name(sheet.conditions.mode)) + ", " +
-         (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen."
-                                     : "Spurpunkte ganzzahlig.") +
-         "</p>\n";
-  out += "<p>Bestimmen Sie die Spurpunkte der Geraden g mit den drei Koordinatenebenen.</p>\n";
+  out += "</style>\n</head>\n<body>\n<h1>" + std::string(kTitle) + "</h1>\n";
+  out += "<p>" + sheet_caption(sheet, [](std::int32_t v) { return html_number(v); }) + ".</p>\n";
+  out += "<p>" + std::string(kTask) + "</p>\n";
   out += "<ol class=\"aufgaben\">\n";
   for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
     const WholeLine& line = sheet.exercises[n].line;
@@ -190,7 +186,7 @@ std::string render_html(const Sheet& sheet) {
            "</strong>&#160; g: x\u20d7 = " + column(line.a) + " + r \u00b7 " + column(line.b) +
            "</li>\n";
   }
-  out += "</ol>\n<section class=\"loesungen\">\n<h2>L\u00f6sungen</h2>\n";
+  out += "</ol>\n<section class=\"loesungen\">\n<h2>" + std::string(kKeyHeading) + "</h2>\n";
   for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
     const SheetExercise& exercise = sheet.exercises[n];
     const Sketch sketch = make_sketch(exercise.line, exercise.trace);

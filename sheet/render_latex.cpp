@@ -3,6 +3,7 @@
 
 #include "sheet/fixed_decimal.hpp"
 #include "sheet/render.hpp"
+#include "sheet/sheet_wording.hpp"
 #include "sheet/sketch.hpp"
 
 namespace spurpunkte::sheet {
@@ -93,19 +94,17 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
                "\\right)$";
         break;
       case PlaneOutcome::NoIntersection:
-        out += "$" + kPlaneMath[p] + "$-Ebene: kein Spurpunkt, $g$ ist parallel zur $" +
-               kPlaneMath[p] + "$-Ebene.";
+        out += "$" + kPlaneMath[p] + "$-Ebene: " + parallel_words("$" + kPlaneMath[p] + "$");
         break;
       case PlaneOutcome::LiesInPlane:
-        out += "$" + kPlaneMath[p] + "$-Ebene: unendlich viele Spurpunkte, $g$ liegt in der $" +
-               kPlaneMath[p] + "$-Ebene.";
+        out += "$" + kPlaneMath[p] + "$-Ebene: " + inside_words("$" + kPlaneMath[p] + "$");
         break;
     }
     out += "\\\\[3pt]\n";
   }
   for (const int plane : sketch.outside) {
-    out += "\\emph{$" + kPointMath[static_cast<std::size_t>(plane)] +
-           "$ liegt au\\ss{}erhalb der Skizze.}\\\\\n";
+    out += "\\emph{" + outside_words("$" + kPointMath[static_cast<std::size_t>(plane)] + "$") +
+           ".}\\\\\n";
   }
 }
 
@@ -121,15 +120,12 @@ std::string render_latex(const Sheet& sheet) {
       "\\usepackage[margin=2cm]{geometry}\n"
       "\\setlength{\\parindent}{0pt}\n"
       "\\begin{document}\n"
-      "\\section*{Spurpunkte von Geraden -- Arbeitsblatt}\n";
-  out += "Startwert " + std::to_string(sheet.seed) + ", Werte von $" +
-         std::to_string(sheet.conditions.lower) + "$ bis $" +
-         std::to_string(sheet.conditions.upper) + "$, Filter " +
-         std::string(filter_name(sheet.conditions.mode)) + ", " +
-         (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen."
-                                     : "Spurpunkte ganzzahlig.") +
-         "\n\n\\medskip\n";
-  out += "Bestimmen Sie die Spurpunkte der Geraden $g$ mit den drei Koordinatenebenen.\n\n";
+      "\\section*{";
+  out += kTitle;
+  out += "}\n";
+  out += sheet_caption(sheet, [](std::int32_t v) { return "$" + std::to_string(v) + "$"; }) +
+         ".\n\n\\medskip\n";
+  out += std::string(kTask) + "\n\n";
   out += "\\begin{enumerate}\n";
   for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
     const WholeLine& line = sheet.exercises[n].line;
@@ -137,7 +133,7 @@ std::string render_latex(const Sheet& sheet) {
            "}] $g\\colon\\ \\vec{x} = " + column(line.a) + " + r\\cdot " + column(line.b) +
            "$\\medskip\n";
   }
-  out += "\\end{enumerate}\n\\newpage\n\\section*{L\u00f6sungen}\n";
+  out += "\\end{enumerate}\n\\newpage\n\\section*{" + std::string(kKeyHeading) + "}\n";
   for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
     const SheetExercise& exercise = sheet.exercises[n];
     const Sketch sketch = make_sketch(exercise.line, exercise.trace);

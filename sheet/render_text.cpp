@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sheet/render.hpp"
+#include "sheet/sheet_wording.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -42,10 +43,10 @@ void append_solution(std::string& out, const ExactTracePoints& trace) {
     out += "  " + plane + "-Ebene: ";
     switch (trace[p].outcome) {
       case PlaneOutcome::NoIntersection:
-        out += "kein Spurpunkt (g ist parallel zur " + plane + "-Ebene)\n";
+        out += parallel_words(plane) + "\n";
         break;
       case PlaneOutcome::LiesInPlane:
-        out += "unendlich viele (g liegt in der " + plane + "-Ebene)\n";
+        out += inside_words(plane) + "\n";
         break;
       case PlaneOutcome::SinglePoint:
         out += std::string(kPointNames[p]) + "(" + fraction_text(trace[p].point[0]) + " | " +
@@ -55,40 +56,20 @@ void append_solution(std::string& out, const ExactTracePoints& trace) {
   }
 }
 
-std::string filter_description(SelectionMode mode) {
-  switch (mode) {
-    case SelectionMode::NoSolutions:
-      return "mindestens eine Ebene ohne Spurpunkt";
-    case SelectionMode::InfiniteSolutions:
-      return "g liegt in einer Koordinatenebene";
-    case SelectionMode::NoOrInfinite:
-      return "eine Ebene ohne oder mit unendlich vielen Spurpunkten";
-    case SelectionMode::Unrestricted:
-      break;
-  }
-  return "alle Arten";
-}
-
 }  // namespace
 
 std::string render_text(const Sheet& sheet) {
   std::string out;
-  out += "Spurpunkte von Geraden \u2013 Arbeitsblatt\n";
-  out +=
-      "Startwert " + std::to_string(sheet.seed) + ", Werte von " +
-      std::to_string(sheet.conditions.lower) + " bis " + std::to_string(sheet.conditions.upper) +
-      ", Filter " + std::string(filter_name(sheet.conditions.mode)) + " (" +
-      filter_description(sheet.conditions.mode) + "), " +
-      (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen" : "Spurpunkte ganzzahlig") +
-      "\n\n";
-  out += "Bestimmen Sie die Spurpunkte der Geraden g mit den drei Koordinatenebenen.\n\n";
+  out += std::string(kTitle) + "\n";
+  out += sheet_caption(sheet, [](std::int32_t v) { return std::to_string(v); }) + "\n\n";
+  out += std::string(kTask) + "\n\n";
   for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
     out += "Aufgabe " + std::to_string(n + 1) + "\n";
     append_line(out, sheet.exercises[n].line);
     out += "\n";
   }
   out += "----------------------------------------------------------------------\n";
-  out += "L\u00f6sungen\n\n";
+  out += std::string(kKeyHeading) + "\n\n";
   for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
     out += "Aufgabe " + std::to_string(n + 1) + "\n";
     append_solution(out, sheet.exercises[n].trace);
