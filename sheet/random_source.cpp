@@ -66,11 +66,6 @@ std::uint64_t random_below(RandomSource& source, std::uint64_t bound) {
   return product.high;
 }
 
-std::int32_t random_between(RandomSource& source, std::int32_t lower, std::int32_t upper) {
-  const std::uint64_t span = static_cast<std::uint64_t>(std::int64_t{upper} - lower) + 1;
-  return static_cast<std::int32_t>(lower + static_cast<std::int64_t>(random_below(source, span)));
-}
-
 namespace {
 
 // The 32-bit form of the reduction in random_below, for spans up to 2^32.

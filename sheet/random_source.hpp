@@ -20,9 +20,6 @@ std::uint64_t next_random(RandomSource& source);
 // Uniform in [0, bound); bound > 0.
 std::uint64_t random_below(RandomSource& source, std::uint64_t bound);
 
-// Uniform in [lower, upper]; lower <= upper.
-std::int32_t random_between(RandomSource& source, std::int32_t lower, std::int32_t upper);
-
 // `count` values uniform in [lower, upper], two from each 64-bit draw (its
 // low half first), each reduced without bias like random_below.
 void random_values_between(RandomSource& source, std::int32_t lower, std::int32_t upper,

@@ -56,7 +56,8 @@ TEST(RandomSource, SpreadsEvenlyOverARange) {
     std::vector<int> seen(static_cast<std::size_t>(cells), 0);
     constexpr int kDraws = 110000;
     for (int i = 0; i < kDraws; ++i) {
-      const std::int32_t value = random_between(source, lower, upper);
+      std::int32_t value = 0;
+      random_values_between(source, lower, upper, &value, 1);
       ASSERT_GE(value, lower);
       ASSERT_LE(value, upper);
       ++seen[static_cast<std::size_t>(value - lower)];
