@@ -258,19 +258,30 @@ TEST(RunDialogue, FindsEveryLineInAPlaneWithTheDefaultBounds) {
 }
 
 TEST(RunDialogue, PausesTakeOneCharacterEach) {
-  // Bounds 1..2 give no line, so the only pause is the last; the lines typed
-  // after the answers are left over for it: exactly one character is taken.
-  std::string output;
-  OutputSink out = output_to_string(&output);
-  InputSource in = input_from_bytes("j\n1\n3\n4\nabc\nrest");
-  const GeneratorSettings settings = read_settings(in, out);
-  EXPECT_EQ(std::string(in.next, in.end), "abc\nrest");
-  const std::int64_t count = generate_exercises(settings, in, out);
-  EXPECT_EQ(count, 162);
-  EXPECT_TRUE(in.at_end);  // 162 pauses: far more than the 8 characters left
-  finish_run(count, in, out);
-  flush_output(out);
-  EXPECT_EQ(count_of(output, "Bitte Taste druecken"), 162u);
+  // Bounds 1..3 give 162 exercises, so 162 pauses. Each takes one character,
+  // a line end included, CR LF as one: 50 lines "abc\n" are 200 characters and
+  // leave 38; 60 lines "ab\r\n" are 180 characters and leave 18 (24 bytes).
+  struct PauseCase {
+    std::string typed;
+    std::size_t bytes_left;
+  };
+  std::string letters;
+  std::string crlf;
+  for (int i = 0; i < 50; ++i) letters += "abc\n";
+  for (int i = 0; i < 60; ++i) crlf += "ab\r\n";
+  for (const PauseCase& c : {PauseCase{letters, 38}, PauseCase{crlf, 24}}) {
+    std::string output;
+    OutputSink out = output_to_string(&output);
+    const std::string input = "j\n1\n3\n4\n" + c.typed;
+    InputSource in = input_from_bytes(input);
+    const GeneratorSettings settings = read_settings(in, out);
+    EXPECT_EQ(std::string(in.next, in.end), c.typed);
+    EXPECT_EQ(generate_exercises(settings, in, out), 162);
+    EXPECT_EQ(static_cast<std::size_t>(in.end - in.next), c.bytes_left);
+    finish_run(162, in, out);  // the last pause takes one more
+    EXPECT_EQ(static_cast<std::size_t>(in.end - in.next), c.bytes_left - 1);
+    EXPECT_FALSE(in.at_end);
+  }
 }
 
 }  // namespace
