@@ -79,9 +79,10 @@ bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables& t
       const PlaneOutcome outcome = plane_outcome(v[a_normal], v[b_normal]);
       tables.outcome[a_normal * n + b_normal] = outcome;
       if (outcome != PlaneOutcome::SinglePoint) continue;
+      const double t = trace_parameter(v[a_normal], v[b_normal]);
       for (std::size_t a_own = 0; a_own < n; ++a_own) {
         for (std::size_t b_own = 0; b_own < n; ++b_own) {
-          const double x = trace_coordinate(v[a_own], v[b_own], v[a_normal], v[b_normal]);
+          const double x = trace_coordinate(t, v[a_own], v[b_own]);
           ShortText& text =
               tables.coordinate_text[((a_own * n + b_own) * n + a_normal) * n + b_normal];
           if (!make_short_text(x, text)) return false;

@@ -1,12 +1,15 @@
 #include "geometry/line_planes.hpp"
 
 namespace spurpunkte {
-// The quotient is formed from the negated base value, the coordinate as a
-// rounded product plus the base value; the build forbids contracting that into
-// a fused multiply-add, so every compiler produces the same bits. Adding +0.0
-// turns a sum of two negative zeros into +0.0 and changes no other value.
-double trace_coordinate(double a_own, double b_own, double a_normal, double b_normal) {
-  const double t = (-a_normal) / b_normal;
+// The base value is negated, then divided.
+double trace_parameter(double a_normal, double b_normal) {
+  return (-a_normal) / b_normal;
+}
+
+// The build forbids contracting the product and the sum into a fused
+// multiply-add, so every compiler produces the same bits. Adding +0.0 turns a
+// sum of two negative zeros into +0.0 and changes no other value.
+double trace_coordinate(double t, double a_own, double b_own) {
   return (t * b_own + a_own) + 0.0;
 }
 
@@ -17,8 +20,9 @@ PlaneResult cut_plane(double a_k, double b_k, double a_i, double b_i, double a_j
                       CoordinatePlane plane) {
   const PlaneOutcome outcome = plane_outcome(a_k, b_k);
   if (outcome != PlaneOutcome::SinglePoint) return {outcome, {}};
-  const double i = trace_coordinate(a_i, b_i, a_k, b_k);
-  const double j = trace_coordinate(a_j, b_j, a_k, b_k);
+  const double t = trace_parameter(a_k, b_k);
+  const double i = trace_coordinate(t, a_i, b_i);
+  const double j = trace_coordinate(t, a_j, b_j);
   switch (plane) {
     case CoordinatePlane::X1X2:
       return {outcome, {i, j, 0.0}};

@@ -56,9 +56,14 @@ inline PlaneOutcome plane_outcome(double a_normal, double b_normal) {
   return a_normal == 0.0 ? PlaneOutcome::LiesInPlane : PlaneOutcome::NoIntersection;
 }
 
-// One coordinate of a single intersection point: t = -a_k / b_k, then
-// t * b_own + a_own, each step rounded. Needs b_normal != 0.
-double trace_coordinate(double a_own, double b_own, double a_normal, double b_normal);
+// The line parameter of the single intersection point with the plane whose
+// normal axis has base value a_normal and direction value b_normal != 0:
+// t = -a_normal / b_normal.
+double trace_parameter(double a_normal, double b_normal);
+
+// One own coordinate of that point: t * b_own + a_own, the product rounded
+// before the sum.
+double trace_coordinate(double t, double a_own, double b_own);
 
 // The three conditions of accept_exercise, each on its own.
 inline bool direction_usable(const Vec3& b) {
