@@ -33,8 +33,14 @@ const std::array<std::string, 3> kPointMath = {"S_{12}", "S_{13}", "S_{23}"};
 
 struct Page {
   double unit;  // cm per coordinate unit
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "(" + string.
   std::string at(ScreenPoint p) const {
-    return "(" + decimal(p.u * unit) + "," + decimal(p.v * unit) + ")";
+    std::string text(1, '(');
+    text += decimal(p.u * unit);
+    text += ',';
+    text += decimal(p.v * unit);
+    text += ')';
+    return text;
   }
 };
 
@@ -123,7 +129,10 @@ std::string render_latex(const Sheet& sheet) {
       "\\section*{";
   out += kTitle;
   out += "}\n";
-  out += sheet_caption(sheet, [](std::int32_t v) { return "$" + std::to_string(v) + "$"; }) +
+  out += sheet_caption(sheet,
+                       [](std::int32_t v) {
+                         return std::string(1, '$').append(std::to_string(v)).append(1, '$');
+                       }) +
          ".\n\n\\medskip\n";
   out += std::string(kTask) + "\n\n";
   out += "\\begin{enumerate}\n";

@@ -64,7 +64,8 @@ SheetRunResult run_sheet(std::span<const std::string_view> arguments) {
     return result;
   }
 
-  const std::uint64_t seed = options.seed.value_or(fresh_seed());
+  // Drawn only when none is given: value_or would draw it every time.
+  const std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
   RandomSource random = seeded_random_source(seed);
   const Draw draw = draw_lines(options.conditions, options.count, random);
   switch (draw.outcome) {
@@ -123,9 +124,8 @@ int sheet_main(int argc, char** argv) {
   std::vector<std::string_view> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   const SheetRunResult result = run_sheet(arguments);
-  if (!write_all_to(STDERR_FILENO, result.messages).empty()) {
-    // Nothing more can be said when standard error is gone.
-  }
+  // Nothing more can be said when standard error itself is gone.
+  (void)write_all_to(STDERR_FILENO, result.messages);
   const std::string error = write_all_to(STDOUT_FILENO, result.output);
   if (!error.empty()) {
     (void)write_all_to(STDERR_FILENO,
