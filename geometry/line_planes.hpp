@@ -5,6 +5,9 @@
 // are doubles holding whole numbers; every comparison is an exact one.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace spurpunkte {
 
 struct Vec3 {
@@ -21,6 +24,24 @@ struct Line {
 
 // In order of computation and of printing: x3 = 0 (S12), x2 = 0 (S13), x1 = 0 (S23).
 enum class CoordinatePlane { X1X2, X1X3, X2X3 };
+
+// Each plane is the set of points whose coordinate on its normal axis is zero;
+// its own axes are the other two, in ascending order. Axes count from 0 (x1)
+// to 2 (x3). Every loop over the planes walks this table, in its order.
+struct PlaneDescription {
+  CoordinatePlane plane;
+  int normal_axis;
+  int first_axis;
+  int second_axis;
+  std::string_view name;        // "x1x2"
+  std::string_view point_name;  // "S12"
+};
+
+inline constexpr std::array<PlaneDescription, 3> kPlanes = {{
+    {CoordinatePlane::X1X2, 2, 0, 1, "x1x2", "S12"},
+    {CoordinatePlane::X1X3, 1, 0, 2, "x1x3", "S13"},
+    {CoordinatePlane::X2X3, 0, 1, 2, "x2x3", "S23"},
+}};
 
 enum class PlaneOutcome {
   NoIntersection = 0,  // g runs parallel to the plane, at a distance
