@@ -1,25 +1,16 @@
-// The spurpunkte-blatt program: options, drawing, rendering and writing, with
-// German messages on standard error and a meaningful exit status.
+// The spurpunkte-blatt program: the composed sheet written to standard
+// output or, all or nothing, to the file named with --ausgabe.
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
+
+#include "sheet/sheet_compose.hpp"
 
 namespace spurpunkte::sheet {
 
-inline constexpr int kExitSheet = 0;    // the sheet was written
-inline constexpr int kExitNoSheet = 1;  // no lines, or too rare to find
-inline constexpr int kExitUsage = 2;    // a wrong call or a failed write
-
-struct SheetRunResult {
-  int status = kExitSheet;
-  std::string output;    // for standard output
-  std::string messages;  // for standard error
-};
-
-// Everything but the writing of standard output and standard error; a file
-// named with --ausgabe is written here.
+// compose_sheet, then the file named with --ausgabe written; standard output
+// and standard error are left to the caller.
 SheetRunResult run_sheet(std::span<const std::string_view> arguments);
 
 // The program: run_sheet on the process's arguments and streams.

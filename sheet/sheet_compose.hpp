@@ -1,0 +1,27 @@
+// Making a sheet from the command line's arguments, all in memory: options,
+// drawing and rendering, with German messages and a meaningful exit status.
+// The command-line program writes what this returns; the web page shows it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace spurpunkte::sheet {
+
+inline constexpr int kExitSheet = 0;    // the sheet was written
+inline constexpr int kExitNoSheet = 1;  // no lines, or too rare to find
+inline constexpr int kExitUsage = 2;    // a wrong call or a failed write
+
+struct SheetRunResult {
+  int status = kExitSheet;
+  std::string output;       // the document, or the help or version text
+  std::string messages;     // for standard error
+  std::string output_path;  // where --ausgabe asks the document to go; empty: standard output
+};
+
+// Everything but the writing: the document is left in `output` even when
+// --ausgabe names a file.
+SheetRunResult compose_sheet(std::span<const std::string_view> arguments);
+
+}  // namespace spurpunkte::sheet
