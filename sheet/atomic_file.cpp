@@ -1,35 +1,25 @@
 #include "sheet/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+
+#include "platform/write_all.hpp"
+#include "sheet/system_error.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
 
-std::string reason(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return "keine Berechtigung";
-    case ENOENT:
-      return "der Ordner existiert nicht";
-    case ENOTDIR:
-      return "ein Teil des Pfads ist kein Ordner";
-    case EISDIR:
-      return "das ist ein Ordner";
-    case ENOSPC:
-      return "kein Platz mehr auf dem Datentr\u00e4ger";
-    case EROFS:
-      return "nur lesbares Dateisystem";
-    default:
-      return std::strerror(error);
-  }
+// As many as Linux follows before it gives up with ELOOP.
+constexpr int kMaxSymlinks = 40;
+
+bool fail(std::string* error, std::string words) {
+  *error = std::move(words);
+  return false;
 }
 
 std::string folder_of(const std::string& path) {
@@ -39,42 +29,121 @@ std::string folder_of(const std::string& path) {
   return path.substr(0, slash);
 }
 
-}  // namespace
-
-std::string write_all_to(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return reason(errno);
-    }
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return "";
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string write_file_atomically(const std::string& path, std::string_view content) {
-  struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return reason(EISDIR);
+// The temporary file could not be made: the folder, not the file, is the
+// problem.
+std::string folder_words(const std::string& folder, int error) {
+  struct stat seen {};
+  if (error == ENOENT && ::stat(folder.c_str(), &seen) != 0) return "der Ordner existiert nicht";
+  return "im Ordner l\u00e4sst sich keine Datei anlegen (" + system_error_words(error) + ")";
+}
 
-  std::string temporary = folder_of(path) + "/.spurpunkte-blatt-XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return reason(errno);
-  temporary = name.data();
+// A device, a FIFO or a terminal takes the bytes as they come, like standard
+// output; there is nothing to replace.
+bool write_into(const std::string& path, std::string_view content, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fail(error, system_error_words(errno));
+  int why = platform::write_all(fd, content) ? 0 : errno;
+  if (::close(fd) != 0 && why == 0) why = errno;
+  return why == 0 || fail(error, system_error_words(why));
+}
 
-  // mkstemp makes the file private; a sheet gets the usual mode for new files.
+// The path of the file that `path` names once every symbolic link on the
+// way is followed; that file need not exist yet.
+bool follow_links(std::string path, std::string* target, int* why) {
+  for (int links = 0;; ++links) {
+    struct stat seen {};
+    if (::lstat(path.c_str(), &seen) != 0) {
+      if (errno == ENOENT) break;
+      *why = errno;
+      return false;
+    }
+    if (!S_ISLNK(seen.st_mode)) break;
+    if (links == kMaxSymlinks) {
+      *why = ELOOP;
+      return false;
+    }
+    char link[PATH_MAX];
+    const ssize_t size = ::readlink(path.c_str(), link, sizeof link);
+    if (size <= 0 || static_cast<std::size_t>(size) == sizeof link) {
+      *why = size < 0 ? errno : (size == 0 ? ENOENT : ENAMETOOLONG);
+      return false;
+    }
+    const std::string_view named(link, static_cast<std::size_t>(size));
+    path = named.front() == '/' ? std::string(named) : folder_of(path) + "/" + std::string(named);
+  }
+  *target = std::move(path);
+  return true;
+}
+
+mode_t new_file_mode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  std::string error;
-  if (::fchmod(fd, 0666 & ~mask) != 0) error = reason(errno);
-  if (error.empty()) error = write_all_to(fd, content);
-  if (error.empty() && ::fsync(fd) != 0) error = reason(errno);
-  if (::close(fd) != 0 && error.empty()) error = reason(errno);
-  if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) error = reason(errno);
-  if (!error.empty()) ::unlink(temporary.c_str());
-  return error;
+  return 0666 & ~mask;
+}
+
+// Replaces `target`, whose old state is `old` (nullptr: it does not exist).
+bool replace_file(const std::string& target, const struct stat* old, std::string_view content,
+                  std::string* error) {
+  const std::string folder = folder_of(target);
+  std::string temporary = folder + "/.spurpunkte-blatt-XXXXXX";
+  const mode_t mode = old != nullptr ? (old->st_mode & 0777) : new_file_mode();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return fail(error, folder_words(folder, errno));
+
+  // Nothing from here to the rename or the removal allocates, so that running
+  // out of memory cannot leave the temporary file behind.
+  int why = 0;
+  if (old != nullptr && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+    // Not every writer may give the file to its old owner; it is then the
+    // writer's, as any new file would be.
+  }
+  if (::fchmod(fd, mode) != 0) why = errno;
+  if (why == 0 && !platform::write_all(fd, content)) why = errno;
+  // The data reaches the disk before the name points at it: a crash between
+  // the two must not leave an empty file under the target's name.
+  if (why == 0 && ::fsync(fd) != 0) why = errno;
+  if (::close(fd) != 0 && why == 0) why = errno;
+  if (why == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) why = errno;
+  if (why != 0) {
+    ::unlink(temporary.c_str());
+    return fail(error, system_error_words(why));
+  }
+
+  // The rename itself is durable only once the folder is on disk. The new
+  // sheet is in place either way, so a folder that cannot be flushed (some
+  // file systems refuse) does not make the write fail.
+  const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd >= 0) {
+    (void)::fsync(folder_fd);
+    ::close(folder_fd);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool write_file_atomically(const std::string& path, std::string_view content, std::string* error) {
+  struct stat seen {};
+  const bool exists = ::stat(path.c_str(), &seen) == 0;
+  if (!exists && errno != ENOENT) return fail(error, system_error_words(errno));
+  if (exists && S_ISDIR(seen.st_mode)) return fail(error, system_error_words(EISDIR));
+  if (exists && !S_ISREG(seen.st_mode)) return write_into(path, content, error);
+
+  // Replacing standard output's own file would leave the descriptor on the
+  // old one: /dev/stdout means the stream itself.
+  struct stat out {};
+  if (exists && ::fstat(STDOUT_FILENO, &out) == 0 && same_file(seen, out)) {
+    return platform::write_all(STDOUT_FILENO, content) || fail(error, system_error_words(errno));
+  }
+
+  std::string target;
+  int why = 0;
+  if (!follow_links(path, &target, &why)) return fail(error, system_error_words(why));
+  return replace_file(target, exists ? &seen : nullptr, content, error);
 }
 
 }  // namespace spurpunkte::sheet

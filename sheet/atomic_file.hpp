@@ -1,7 +1,16 @@
-// Writing a finished sheet so that a reader sees the old file or the whole
-// new one, never a part: a temporary file in the same folder, flushed to
-// disk, then renamed over the target. A failure removes the temporary file
-// and leaves the old one as it was.
+// Writing a finished sheet to the path named with --ausgabe.
+//
+// A regular file, or a new one, is replaced atomically: a temporary file in
+// the same folder is written, flushed to disk and renamed over the target,
+// then the folder is flushed too, so that a reader, or the disk after a
+// crash, holds the old file or the whole new one, never a part. The new file
+// keeps the old one's permission bits (and owner and group, where allowed).
+// A symbolic link is followed: the file it names is replaced, the link stays.
+// A failure removes the temporary file and leaves the old one as it was.
+//
+// A target that exists and is not a regular file (a device, a FIFO, a
+// terminal) is written into directly, as standard output would be; so is
+// standard output's own file when the path names it (/dev/stdout).
 #pragma once
 
 #include <string>
@@ -9,10 +18,8 @@
 
 namespace spurpunkte::sheet {
 
-// Returns an empty string on success, otherwise why it failed (German).
-std::string write_file_atomically(const std::string& path, std::string_view content);
-
-// Writes everything to a descriptor; the same kind of answer.
-std::string write_all_to(int fd, std::string_view content);
+// True on success; otherwise *error says in German why the file could not be
+// written, for "kann „<path>“ nicht schreiben: <error>".
+bool write_file_atomically(const std::string& path, std::string_view content, std::string* error);
 
 }  // namespace spurpunkte::sheet

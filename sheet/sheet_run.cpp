@@ -2,18 +2,24 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <new>
 #include <vector>
 
+#include "platform/write_all.hpp"
 #include "sheet/atomic_file.hpp"
+#include "sheet/system_error.hpp"
 
 namespace spurpunkte::sheet {
 
 SheetRunResult run_sheet(std::span<const std::string_view> arguments) {
   SheetRunResult result = compose_sheet(arguments);
   if (result.status != kExitSheet || result.output_path.empty()) return result;
-  const std::string error = write_file_atomically(result.output_path, result.output);
+  std::string error;
+  const bool written = write_file_atomically(result.output_path, result.output, &error);
   result.output.clear();
-  if (!error.empty()) {
+  if (!written) {
     result.status = kExitUsage;
     result.messages += "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + result.output_path +
                        "\u201c nicht schreiben: " + error + "\n";
@@ -21,19 +27,38 @@ SheetRunResult run_sheet(std::span<const std::string_view> arguments) {
   return result;
 }
 
-int sheet_main(int argc, char** argv) {
+namespace {
+
+int run_and_write(int argc, char** argv) {
   std::vector<std::string_view> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   const SheetRunResult result = run_sheet(arguments);
   // Nothing more can be said when standard error itself is gone.
-  (void)write_all_to(STDERR_FILENO, result.messages);
-  const std::string error = write_all_to(STDOUT_FILENO, result.output);
-  if (!error.empty()) {
-    (void)write_all_to(STDERR_FILENO,
-                       "spurpunkte-blatt: Standardausgabe nicht schreibbar: " + error + "\n");
+  (void)platform::write_all(STDERR_FILENO, result.messages);
+  if (!platform::write_all(STDOUT_FILENO, result.output)) {
+    const std::string words = system_error_words(errno);
+    (void)platform::write_all(
+        STDERR_FILENO, "spurpunkte-blatt: Standardausgabe nicht schreibbar: " + words + "\n");
     return kExitUsage;
   }
   return result.status;
+}
+
+}  // namespace
+
+int sheet_main(int argc, char** argv) {
+  // A file-size limit then fails the write (EFBIG), which is reported and
+  // cleaned up like a full disk, instead of killing the program midway.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return run_and_write(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Nothing allocates while a sheet is partly written: it is whole or absent.
+    (void)platform::write_all(STDERR_FILENO,
+                              "spurpunkte-blatt: nicht genug Arbeitsspeicher; kein Blatt "
+                              "geschrieben (weniger Aufgaben helfen)\n");
+    return kExitUsage;
+  }
 }
 
 }  // namespace spurpunkte::sheet

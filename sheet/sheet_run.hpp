@@ -13,7 +13,9 @@ namespace spurpunkte::sheet {
 // and standard error are left to the caller.
 SheetRunResult run_sheet(std::span<const std::string_view> arguments);
 
-// The program: run_sheet on the process's arguments and streams.
+// The program: run_sheet on the process's arguments and streams. A failed
+// write, a file-size limit reached and running out of memory each end in one
+// German line on standard error and kExitUsage.
 int sheet_main(int argc, char** argv);
 
 }  // namespace spurpunkte::sheet

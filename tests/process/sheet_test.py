@@ -4,8 +4,8 @@ Usage: sheet_test.py PATH_TO_SPURPUNKTE_BLATT
 """
 import json
 import os
-import resource
-import signal
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -57,30 +57,128 @@ class Streams(unittest.TestCase):
         self.assertIn("drei verschiedene Koordinaten", result.stderr.decode("utf-8"))
 
 
+def run_limited(limit, *args, stdout=subprocess.PIPE):
+    """Runs the program from a shell after `ulimit <limit>`, with the signals
+    at their defaults, as a user's shell would."""
+    return subprocess.run(["sh", "-c", 'ulimit ' + limit + ' && exec "$0" "$@"', PROGRAM, *args],
+                          stdout=stdout, stderr=subprocess.PIPE, timeout=120)
+
+
 class AtomicFile(unittest.TestCase):
-    def test_a_write_that_fails_midway_leaves_the_old_file_and_no_other(self):
-        with tempfile.TemporaryDirectory() as folder:
-            target = os.path.join(folder, "blatt.txt")
-            with open(target, "w") as old:
-                old.write("altes Blatt\n")
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(subprocess.run, ["rm", "-rf", self.folder])
+        self.target = os.path.join(self.folder, "blatt.txt")
+        with open(self.target, "w") as old:
+            old.write("altes Blatt\n")
 
-            def small_files():
-                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-                resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
+    def assert_old_file_alone(self):
+        with open(self.target) as kept:
+            self.assertEqual(kept.read(), "altes Blatt\n")
+        self.assertEqual(os.listdir(self.folder), ["blatt.txt"])
 
-            result = run("-s", "1", "-n", "50", "-o", target, preexec_fn=small_files)
-            self.assertEqual(result.returncode, 2)
-            self.assertIn("nicht schreiben", result.stderr.decode("utf-8"))
-            with open(target) as kept:
-                self.assertEqual(kept.read(), "altes Blatt\n")
-            self.assertEqual(os.listdir(folder), ["blatt.txt"])
+    def test_a_file_size_limit_is_a_failed_write(self):
+        # 1 block: the sheet is larger, so the limit is reached midway.
+        result = run_limited("-f 1", "-s", "1", "-n", "50", "-o", self.target)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + self.target +
+                         "\u201c nicht schreiben: die Datei w\u00fcrde gr\u00f6\u00dfer als "
+                         "erlaubt\n")
+        self.assert_old_file_alone()
 
-            result = run("-s", "1", "-n", "50", "-o", target)
-            self.assertEqual(result.returncode, 0)
-            self.assertEqual(result.stdout, b"")
-            with open(target, encoding="utf-8") as new:
-                self.assertEqual(new.read(), run("-s", "1", "-n", "50").stdout.decode("utf-8"))
-            self.assertEqual(os.listdir(folder), ["blatt.txt"])
+        with open(os.path.join(self.folder, "umgeleitet.txt"), "wb") as redirected:
+            result = run_limited("-f 1", "-s", "1", "-n", "50", stdout=redirected)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         "spurpunkte-blatt: Standardausgabe nicht schreibbar: die Datei "
+                         "w\u00fcrde gr\u00f6\u00dfer als erlaubt\n")
+
+        result = run("-s", "1", "-n", "50", "-o", self.target)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, b"")
+        with open(self.target, encoding="utf-8") as new:
+            self.assertEqual(new.read(), run("-s", "1", "-n", "50").stdout.decode("utf-8"))
+
+    def test_running_out_of_memory_is_one_line_and_writes_nothing(self):
+        # 16 MB of address space: enough to start, too little for the sheet.
+        if run_limited("-v 16000", "--version").returncode != 0:
+            self.skipTest("the program cannot start with 16 MB of address space (sanitizers)")
+        for args in (["-n", "1000", "--format", "html"],
+                     ["-n", "1000", "--format", "html", "-o", self.target]):
+            result = run_limited("-v 16000", *args)
+            self.assertEqual(result.returncode, 2, args)
+            self.assertEqual(result.stdout, b"", args)
+            self.assertEqual(result.stderr.decode("utf-8"),
+                             "spurpunkte-blatt: nicht genug Arbeitsspeicher; kein Blatt "
+                             "geschrieben (weniger Aufgaben helfen)\n", args)
+        self.assert_old_file_alone()
+
+    def test_data_reaches_the_disk_before_the_rename_and_the_folder_after(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        trace = os.path.join(tempfile.gettempdir(), "sheet-trace-%d" % os.getpid())
+        self.addCleanup(lambda: os.path.exists(trace) and os.remove(trace))
+        # LeakSanitizer cannot work under ptrace; the other sanitizers can.
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        result = subprocess.run(
+            ["strace", "-f", "-y", "-o", trace, "-e", "trace=fsync,fdatasync,rename,renameat,"
+             "renameat2", PROGRAM, "-s", "1", "-o", self.target],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(trace) as lines:
+            calls = [line.split(None, 1)[1] for line in lines if "(" in line]
+        folder = os.path.realpath(self.folder)
+        temporary = re.compile(r'^rename(?:at2?)?\(.*"([^"]*\.spurpunkte-blatt-\w+)".*"' +
+                               re.escape(self.target) + r'"')
+        renames = [i for i, call in enumerate(calls) if temporary.match(call)]
+        self.assertEqual(len(renames), 1, calls)
+        at = renames[0]
+        name = os.path.basename(temporary.match(calls[at]).group(1))
+        synced_file = [i for i, call in enumerate(calls)
+                       if re.match(r"^f(data)?sync\(\d+<" + re.escape(os.path.join(folder, name)) +
+                                   ">\)", call)]
+        synced_folder = [i for i, call in enumerate(calls)
+                         if re.match(r"^fsync\(\d+<" + re.escape(folder) + r">\)", call)]
+        self.assertTrue(synced_file and max(synced_file) < at, calls)
+        self.assertTrue(synced_folder and min(synced_folder) > at, calls)
+
+    def test_a_folder_that_cannot_be_written_is_named_as_the_problem(self):
+        locked = os.path.join(self.folder, "gesperrt")
+        os.mkdir(locked, 0o555)
+        os.chmod(self.folder, 0o755)
+        program, as_other = PROGRAM, None
+        if os.geteuid() == 0:
+            # Root writes anywhere: the folder is tried as an ordinary user,
+            # with a copy of the program that this user can reach.
+            program = shutil.copy(PROGRAM, os.path.join(self.folder, "programm"))
+
+            def as_other():
+                os.setgid(65534)
+                os.setuid(65534)
+        target = os.path.join(locked, "blatt.txt")
+        result = subprocess.run([program, "-s", "1", "-o", target], stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, preexec_fn=as_other, timeout=120)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + target +
+                         "\u201c nicht schreiben: im Ordner l\u00e4sst sich keine Datei anlegen "
+                         "(keine Berechtigung)\n")
+        self.assertEqual(os.listdir(locked), [])
+        self.assertEqual(result.stdout, b"")
+
+    def test_dev_stdout_is_standard_output_itself(self):
+        sheet = run("-s", "2", "-n", "2").stdout
+        result = run("-s", "2", "-n", "2", "-o", "/dev/stdout")
+        self.assertEqual((result.returncode, result.stdout), (0, sheet))
+        # Appended to what the file held, as `>>` asks; not a new file.
+        with open(self.target, "ab") as appended:
+            result = subprocess.run([PROGRAM, "-s", "2", "-n", "2", "-o", "/dev/stdout"],
+                                    stdout=appended, stderr=subprocess.PIPE, timeout=120)
+        self.assertEqual(result.returncode, 0)
+        with open(self.target, "rb") as written:
+            self.assertEqual(written.read(), b"altes Blatt\n" + sheet)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include "sheet/sheet_run.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "sheet/system_error.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -104,26 +108,125 @@ TEST_F(AtomicOutput, WritesTheWholeSheetToTheFile) {
   EXPECT_EQ(files(), std::vector<std::string>{"blatt.txt"});
 }
 
-TEST_F(AtomicOutput, AFailedRunLeavesTheOldFileAndNothingElse) {
+TEST_F(AtomicOutput, AFailedRunLeavesTheOldFile) {
   const std::string path = (folder_ / "blatt.txt").string();
   std::ofstream(path) << "altes Blatt\n";
   // No lines possible, and a usage error: the old sheet stays.
   EXPECT_EQ(run({"-o", path, "--von", "1", "--bis", "9", "-f", "1"}).status, kExitNoSheet);
   EXPECT_EQ(run({"-o", path, "-n", "5000"}).status, kExitUsage);
   EXPECT_EQ(read_file(path), "altes Blatt\n");
+  EXPECT_EQ(files(), std::vector<std::string>{"blatt.txt"});
+}
 
-  // A folder that does not exist, and a folder where the file should be.
-  const std::string missing = (folder_ / "fehlt" / "blatt.txt").string();
-  const SheetRunResult no_folder = run({"-o", missing});
-  EXPECT_EQ(no_folder.status, kExitUsage);
-  EXPECT_EQ(no_folder.messages, "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + missing +
-                                    "\u201c nicht schreiben: der Ordner existiert nicht\n");
+struct WriteFailureCase {
+  std::string target;  // inside the test's folder unless it starts with '/'
+  const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const WriteFailureCase& c) {
+  return out << "-o " << c.target << " (" << c.reason << ")";
+}
+
+const WriteFailureCase kWriteFailures[] = {
+    {"fehlt/blatt.txt", "der Ordner existiert nicht"},
+    {"ordner", "das ist ein Ordner"},
+    {"blatt.txt/neu.txt", "ein Teil des Pfads ist kein Ordner"},
+    {std::string(300, 'a'), "der Name ist zu lang"},
+    {"schleife", "zu viele symbolische Verkn\u00fcpfungen"},
+    {"/dev/full", "kein Platz mehr auf dem Datentr\u00e4ger"},
+};
+
+TEST_F(AtomicOutput, AFailedWriteSaysWhyInGermanAndLeavesNothingBehind) {
+  std::ofstream(folder_ / "blatt.txt") << "altes Blatt\n";
   std::filesystem::create_directory(folder_ / "ordner");
-  EXPECT_EQ(run({"-o", (folder_ / "ordner").string()}).status, kExitUsage);
+  std::filesystem::create_symlink("schleife", folder_ / "schleife");
+  for (const WriteFailureCase& c : kWriteFailures) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    const std::string path = c.target[0] == '/' ? c.target : (folder_ / c.target).string();
+    const SheetRunResult result = run({"-s", "1", "-o", path});
+    EXPECT_EQ(result.status, kExitUsage);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.messages, "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + path +
+                                   "\u201c nicht schreiben: " + c.reason + "\n");
+    std::vector<std::string> left = files();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"blatt.txt", "ordner", "schleife"}));
+  }
+  EXPECT_EQ(read_file(folder_ / "blatt.txt"), "altes Blatt\n");
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "ordner"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// An error the table has no words for is not shown in English: by its number.
+TEST(SystemErrorWords, NamesAnUnlistedErrorByItsNumber) {
+  EXPECT_EQ(system_error_words(4095), "Systemfehler Nr. 4095");
+}
+
+// The link stays and the file it names gets the sheet, also when that file
+// does not exist yet.
+TEST_F(AtomicOutput, FollowsASymbolicLinkAndKeepsIt) {
+  const std::string sheet = run({"-s", "5", "-n", "2"}).output;
+  std::ofstream(folder_ / "datei") << "altes Blatt\n";
+  std::filesystem::create_symlink("datei", folder_ / "zu-datei");
+  std::filesystem::create_symlink("zu-datei", folder_ / "zu-zu-datei");
+  std::filesystem::create_symlink("neu.txt", folder_ / "zu-neu");
+  EXPECT_EQ(run({"-s", "5", "-n", "2", "-o", (folder_ / "zu-zu-datei").string()}).status,
+            kExitSheet);
+  EXPECT_EQ(run({"-s", "5", "-n", "2", "-o", (folder_ / "zu-neu").string()}).status, kExitSheet);
+  EXPECT_EQ(read_file(folder_ / "datei"), sheet);
+  EXPECT_EQ(read_file(folder_ / "neu.txt"), sheet);
+  EXPECT_EQ(std::filesystem::read_symlink(folder_ / "zu-zu-datei"), "zu-datei");
+  EXPECT_EQ(std::filesystem::read_symlink(folder_ / "zu-datei"), "datei");
+  EXPECT_EQ(std::filesystem::read_symlink(folder_ / "zu-neu"), "neu.txt");
   std::vector<std::string> left = files();
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"blatt.txt", "ordner"}));
-  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "ordner"));
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"datei", "neu.txt", "zu-datei", "zu-neu", "zu-zu-datei"}));
+}
+
+// A replaced file keeps its permission bits (a private answer key stays
+// private); a new one gets the usual 0666 less the umask.
+TEST_F(AtomicOutput, KeepsTheOldFilesPermissionBits) {
+  const std::string path = (folder_ / "loesungen.txt").string();
+  for (const mode_t mode : {0600, 0640, 0400, 0755}) {
+    SCOPED_TRACE(mode);
+    std::ofstream(path) << "alt\n";
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    EXPECT_EQ(run({"-s", "3", "-n", "1", "-o", path}).status, kExitSheet);
+    struct stat seen {};
+    ASSERT_EQ(::stat(path.c_str(), &seen), 0);
+    EXPECT_EQ(seen.st_mode & 07777, mode);
+    EXPECT_NE(read_file(path), "alt\n");
+    std::filesystem::remove(path);
+  }
+  const mode_t mask = ::umask(022);
+  EXPECT_EQ(run({"-s", "3", "-n", "1", "-o", path}).status, kExitSheet);
+  ::umask(mask);
+  struct stat seen {};
+  ASSERT_EQ(::stat(path.c_str(), &seen), 0);
+  EXPECT_EQ(seen.st_mode & 07777, 0644u);
+}
+
+// A FIFO or a device is not replaced by a file: the sheet goes into it.
+TEST_F(AtomicOutput, WritesIntoAFifoOrADevice) {
+  const std::string fifo = (folder_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Opened for reading first, so that the writer's open does not wait; the
+  // sheet is far smaller than the pipe's buffer.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(run({"-s", "4", "-n", "3", "-o", fifo}).status, kExitSheet);
+  std::string received(1 << 16, '\0');
+  const ssize_t size = ::read(reader, received.data(), received.size());
+  ::close(reader);
+  ASSERT_GT(size, 0);
+  received.resize(static_cast<std::size_t>(size));
+  EXPECT_EQ(received, run({"-s", "4", "-n", "3"}).output);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(files(), std::vector<std::string>{"fifo"});
+
+  EXPECT_EQ(run({"-s", "4", "-n", "3", "-o", "/dev/null"}).status, kExitSheet);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace

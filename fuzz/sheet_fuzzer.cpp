@@ -1,0 +1,161 @@
+// Feeds arbitrary bytes to spurpunkte-blatt's command line, split at NUL bytes
+// into arguments, and checks what must hold for any call: an error is one
+// line with status 2 and no document; help and version are text; otherwise
+// every drawn line lies within the bounds and passes the conditions, and the
+// sheet renders in every format.
+//
+// Only compose_sheet runs, which never writes a file, so an "-o" in the input
+// goes nowhere. Each input stays cheap: the input's own options follow
+// "-s 1 -n 3" and so override them, more than kMaxCount exercises are not
+// tried, the fuzzer draws with few tries, and compose_sheet (which draws as
+// long as the program would) runs only where its draw is known to be cheap.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet/render.hpp"
+#include "sheet/sampler.hpp"
+#include "sheet/sheet_compose.hpp"
+#include "sheet/sheet_content.hpp"
+#include "sheet/sheet_options.hpp"
+
+namespace spurpunkte::sheet {
+namespace {
+
+void require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "violated: %s\n", what);
+  std::abort();
+}
+
+constexpr int kMaxCount = 4;
+constexpr std::int64_t kMaxTries = 20'000;
+// Enumerating v values looks at v^6 candidate lines: 7^6 is about 118,000.
+constexpr std::int64_t kMaxCheapEnumeration = 7;
+
+constexpr std::string_view kDefaults[] = {"-s", "1", "-n", "3"};
+
+struct Renderer {
+  SheetFormat format;
+  std::string (*render)(const Sheet& sheet);
+  std::string_view ending;  // how every document of the format ends
+};
+
+constexpr Renderer kRenderers[] = {
+    {SheetFormat::Text, render_text, "\n"},
+    {SheetFormat::Json, render_json, "}\n"},
+    {SheetFormat::Latex, render_latex, "\\end{document}\n"},
+    {SheetFormat::Html, render_html, "</html>\n"},
+};
+
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// One line, ending in '\n'.
+bool one_line(std::string_view text) {
+  return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+std::vector<std::string_view> split_at_nul(std::string_view bytes) {
+  std::vector<std::string_view> arguments(std::begin(kDefaults), std::end(kDefaults));
+  if (bytes.empty()) return arguments;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = bytes.find('\0', start);
+    arguments.push_back(bytes.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return arguments;
+}
+
+bool line_within(const WholeLine& line, const ExerciseConditions& c) {
+  for (const auto& vector : {line.a, line.b}) {
+    for (const std::int32_t v : vector) {
+      if (v < c.lower || v > c.upper) return false;
+    }
+  }
+  return true;
+}
+
+// Compose's outcome for a call whose options parse and ask for a sheet,
+// against the same draw made here; `document` is that draw in the asked format.
+void check_composed(const SheetRunResult& composed, const ParsedOptions& parsed, const Draw& draw,
+                    const std::string& document) {
+  if (draw.lines.empty()) {
+    require(composed.status == kExitNoSheet, "no lines: status 1");
+    require(composed.output.empty(), "no lines: no document");
+    require(one_line(composed.messages), "no lines: one line");
+    return;
+  }
+  require(composed.status == kExitSheet, "a sheet: status 0");
+  require(composed.output == document, "compose renders the same draw in the asked format");
+  require(composed.output_path == parsed.options.output_path, "the output path is passed on");
+  require(draw.outcome == DrawOutcome::AllThereAre ? one_line(composed.messages)
+                                                   : composed.messages.empty(),
+          "a sheet: a note only when fewer lines exist");
+}
+
+void check(std::string_view bytes) {
+  const std::vector<std::string_view> arguments = split_at_nul(bytes);
+  const ParsedOptions parsed = parse_sheet_options(arguments);
+  if (!parsed.error.empty()) {
+    const SheetRunResult composed = compose_sheet(arguments);
+    require(composed.status == kExitUsage, "error: status 2");
+    require(composed.output.empty(), "error: no document");
+    require(composed.messages == parsed.error + "\n", "error: the parser's message");
+    require(composed.messages.rfind("spurpunkte-blatt: ", 0) == 0, "error: named");
+    require(one_line(composed.messages), "error: one line");
+    return;
+  }
+  const SheetOptions& options = parsed.options;
+  if (options.action != SheetAction::MakeSheet) {
+    const SheetRunResult composed = compose_sheet(arguments);
+    require(composed.status == kExitSheet && composed.messages.empty(), "help or version: quiet");
+    require(one_line(composed.output) || ends_with(composed.output, ".\n"),
+            "help or version: text");
+    return;
+  }
+  if (options.count > kMaxCount) return;
+
+  const ExerciseConditions& conditions = options.conditions;
+  const std::int64_t values = std::int64_t{conditions.upper} - conditions.lower + 1;
+  // Bounds too wide to enumerate cheaply are sampled here; the program
+  // enumerates them, so its sheet is another one.
+  const bool enumerated = values <= kMaxCheapEnumeration;
+  const bool as_the_program = enumerated || values > kMaxEnumeratedValues;
+  RandomSource random = seeded_random_source(*options.seed);
+  const Draw draw =
+      draw_lines(conditions, options.count, random,
+                 enumerated ? DrawStrategy::Enumerate : DrawStrategy::Sample, kMaxTries);
+  require(draw.lines.size() <= static_cast<std::size_t>(options.count), "no more than asked");
+  require(draw.outcome != DrawOutcome::Impossible || draw.lines.empty(), "impossible: none");
+  for (const WholeLine& line : draw.lines) {
+    require(line_within(line, conditions), "given values within the bounds");
+    require(accept_sheet_line(line, conditions), "every line passes the conditions");
+  }
+
+  std::string asked;
+  if (!draw.lines.empty()) {
+    const Sheet sheet = make_sheet(*options.seed, conditions, draw.lines);
+    for (const Renderer& r : kRenderers) {
+      std::string document = r.render(sheet);
+      require(ends_with(document, r.ending), "a whole document");
+      if (r.format == options.format) asked = std::move(document);
+    }
+  }
+  // Where the draw above gave up early, the program's own draw would go on.
+  if (!as_the_program || draw.outcome == DrawOutcome::TooRare) return;
+  check_composed(compose_sheet(arguments), parsed, draw, asked);
+}
+
+}  // namespace
+}  // namespace spurpunkte::sheet
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  spurpunkte::sheet::check(std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
