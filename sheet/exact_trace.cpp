@@ -45,6 +45,10 @@ ExactTracePoints exact_trace_points(const WholeLine& line) {
   return planes;
 }
 
+Fraction exact_trace_parameter(std::int32_t a_normal, std::int32_t b_normal) {
+  return reduced(-std::int64_t{a_normal}, b_normal);
+}
+
 bool trace_points_nice(const WholeLine& line, std::int32_t lower, std::int32_t upper) {
   const bool zero_inside = lower <= 0 && 0 <= upper;
   for (const PlaneAxes axes : kPlaneAxes) {

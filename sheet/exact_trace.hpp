@@ -36,6 +36,11 @@ using ExactTracePoints = std::array<ExactPlane, 3>;
 
 ExactTracePoints exact_trace_points(const WholeLine& line);
 
+// The line parameter of the single point on the plane whose normal axis has
+// base value a_normal and direction value b_normal != 0: r = -a_normal / b_normal,
+// the exact value of trace_parameter.
+Fraction exact_trace_parameter(std::int32_t a_normal, std::int32_t b_normal);
+
 // Every coordinate of every single trace point, the zero on the normal axis
 // included, is a whole number within [lower, upper]. Checks divisibility
 // before anything else, so most lines are turned down after one division.

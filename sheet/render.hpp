@@ -22,4 +22,8 @@ std::string render_html(const Sheet& sheet);
 // One JSON object for other tools; coordinates as exact strings ("3", "-5/4").
 std::string render_json(const Sheet& sheet);
 
+// Moodle XML with one self-grading cloze question per exercise, in a
+// question category named after the seed.
+std::string render_moodle(const Sheet& sheet);
+
 }  // namespace spurpunkte::sheet

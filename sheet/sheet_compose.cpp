@@ -103,6 +103,9 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
     case SheetFormat::Html:
       document = render_html(sheet);
       break;
+    case SheetFormat::Moodle:
+      document = render_moodle(sheet);
+      break;
   }
   result.output = std::move(document);
   result.output_path = options.output_path;

@@ -124,8 +124,11 @@ std::string apply(SheetOptions& options, const OptionName& o, std::string_view s
         options.format = SheetFormat::Latex;
       } else if (value == "html") {
         options.format = SheetFormat::Html;
+      } else if (value == "moodle") {
+        options.format = SheetFormat::Moodle;
       } else {
-        return name + ": unbekanntes Format " + quoted(value) + " (text, json, latex oder html)";
+        return name + ": unbekanntes Format " + quoted(value) +
+               " (text, json, latex, html oder moodle)";
       }
       return "";
     case Option::Output:
@@ -227,7 +230,8 @@ std::string_view sheet_usage() {
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n"
-         "      --format F     text (Vorgabe), json, latex (f\u00fcr pdflatex) oder html;\n"
+         "      --format F     text (Vorgabe), json, latex (f\u00fcr pdflatex), html oder\n"
+         "                     moodle (Moodle-XML, sich selbst bewertende Fragen);\n"
          "                     latex und html mit einer Skizze zu jeder L\u00f6sung\n"
          "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
          "  -h, --hilfe, --help  diese Hilfe\n"

@@ -13,7 +13,7 @@
 
 namespace spurpunkte::sheet {
 
-enum class SheetFormat { Text, Json, Latex, Html };
+enum class SheetFormat { Text, Json, Latex, Html, Moodle };
 enum class SheetAction { MakeSheet, ShowHelp, ShowVersion };
 
 inline constexpr int kMaxExercises = 1000;

@@ -41,6 +41,17 @@ TEST(RunSheet, GivesTheGoldenSheetForASeed) {
   EXPECT_EQ(json.output, read_file(golden / "seed2026-keine-brueche.json"));
 }
 
+// The Moodle questions of a small sheet with fractions and planes without a
+// point; the Python process test reads every cloze marker back.
+TEST(RunSheet, GivesTheGoldenMoodleQuestions) {
+  const SheetRunResult moodle = run(
+      {"-s", "2026", "-n", "3", "-f", "keine-oder-unendlich", "--brueche", "--format", "moodle"});
+  EXPECT_EQ(moodle.status, kExitSheet);
+  EXPECT_EQ(moodle.messages, "");
+  EXPECT_EQ(moodle.output,
+            read_file(std::filesystem::path(SHEET_GOLDEN_DIR) / "seed2026-brueche.moodle.xml"));
+}
+
 TEST(RunSheet, SaysWhenFewerOrNoneExist) {
   const SheetRunResult fewer =
       run({"-s", "1", "-n", "100", "--von", "-1", "--bis", "1", "-f", "unendlich"});
