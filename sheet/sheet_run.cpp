@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sheet/atomic_file.hpp"
+#include "sheet/quoted.hpp"
 
 namespace spurpunkte::sheet {
 
@@ -15,8 +16,8 @@ SheetRunResult run_sheet(std::span<const std::string_view> arguments) {
   result.output.clear();
   if (!error.empty()) {
     result.status = kExitUsage;
-    result.messages += "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + result.output_path +
-                       "\u201c nicht schreiben: " + error + "\n";
+    result.messages += "spurpunkte-blatt: \u201e--ausgabe\u201c: kann " +
+                       quoted(result.output_path) + " nicht schreiben: " + error + "\n";
   }
   return result;
 }
