@@ -20,6 +20,7 @@
 #include "sheet/sampler.hpp"
 #include "sheet/sheet_compose.hpp"
 #include "sheet/sheet_content.hpp"
+#include "sheet/sheet_formats.hpp"
 #include "sheet/sheet_options.hpp"
 
 namespace spurpunkte::sheet {
@@ -38,18 +39,22 @@ constexpr std::int64_t kMaxCheapEnumeration = 7;
 
 constexpr std::string_view kDefaults[] = {"-s", "1", "-n", "3"};
 
-struct Renderer {
-  SheetFormat format;
-  std::string (*render)(const Sheet& sheet);
-  std::string_view ending;  // how every document of the format ends
-};
-
-constexpr Renderer kRenderers[] = {
-    {SheetFormat::Text, render_text, "\n"},
-    {SheetFormat::Json, render_json, "}\n"},
-    {SheetFormat::Latex, render_latex, "\\end{document}\n"},
-    {SheetFormat::Html, render_html, "</html>\n"},
-};
+// How every document of a format ends.
+std::string_view document_end(SheetFormat format) {
+  switch (format) {
+    case SheetFormat::Text:
+      return "\n";
+    case SheetFormat::Json:
+      return "}\n";
+    case SheetFormat::Latex:
+      return "\\end{document}\n";
+    case SheetFormat::Html:
+      return "</html>\n";
+    case SheetFormat::Moodle:
+      return "</quiz>\n";
+  }
+  return "";
+}
 
 bool ends_with(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -83,7 +88,7 @@ bool line_within(const WholeLine& line, const ExerciseConditions& c) {
 
 // Compose's outcome for a call whose options parse and ask for a sheet,
 // against the same draw made here; `document` is that draw in the asked format.
-void check_composed(const SheetRunResult& composed, const ParsedOptions& parsed, const Draw& draw,
+void check_composed(const SheetRunResult& composed, const SheetOptions& options, const Draw& draw,
                     const std::string& document) {
   if (draw.lines.empty()) {
     require(composed.status == kExitNoSheet, "no lines: status 1");
@@ -93,7 +98,7 @@ void check_composed(const SheetRunResult& composed, const ParsedOptions& parsed,
   }
   require(composed.status == kExitSheet, "a sheet: status 0");
   require(composed.output == document, "compose renders the same draw in the asked format");
-  require(composed.output_path == parsed.options.output_path, "the output path is passed on");
+  require(composed.output_path == options.output_path, "the output path is passed on");
   require(draw.outcome == DrawOutcome::AllThereAre ? one_line(composed.messages)
                                                    : composed.messages.empty(),
           "a sheet: a note only when fewer lines exist");
@@ -101,17 +106,17 @@ void check_composed(const SheetRunResult& composed, const ParsedOptions& parsed,
 
 void check(std::string_view bytes) {
   const std::vector<std::string_view> arguments = split_at_nul(bytes);
-  const ParsedOptions parsed = parse_sheet_options(arguments);
-  if (!parsed.error.empty()) {
+  SheetOptions options;
+  std::string error;
+  if (!parse_sheet_options(arguments, &options, &error)) {
     const SheetRunResult composed = compose_sheet(arguments);
     require(composed.status == kExitUsage, "error: status 2");
     require(composed.output.empty(), "error: no document");
-    require(composed.messages == parsed.error + "\n", "error: the parser's message");
-    require(composed.messages.rfind("spurpunkte-blatt: ", 0) == 0, "error: named");
+    require(composed.messages == "spurpunkte-blatt: " + error + "\n",
+            "error: the parser's message");
     require(one_line(composed.messages), "error: one line");
     return;
   }
-  const SheetOptions& options = parsed.options;
   if (options.action != SheetAction::MakeSheet) {
     const SheetRunResult composed = compose_sheet(arguments);
     require(composed.status == kExitSheet && composed.messages.empty(), "help or version: quiet");
@@ -141,15 +146,15 @@ void check(std::string_view bytes) {
   std::string asked;
   if (!draw.lines.empty()) {
     const Sheet sheet = make_sheet(*options.seed, conditions, draw.lines);
-    for (const Renderer& r : kRenderers) {
+    for (const FormatInfo& r : kFormats) {
       std::string document = r.render(sheet);
-      require(ends_with(document, r.ending), "a whole document");
+      require(ends_with(document, document_end(r.format)), "a whole document");
       if (r.format == options.format) asked = std::move(document);
     }
   }
   // Where the draw above gave up early, the program's own draw would go on.
   if (!as_the_program || draw.outcome == DrawOutcome::TooRare) return;
-  check_composed(compose_sheet(arguments), parsed, draw, asked);
+  check_composed(compose_sheet(arguments), options, draw, asked);
 }
 
 }  // namespace

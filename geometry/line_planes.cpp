@@ -15,35 +15,45 @@ double trace_coordinate(double t, double a_own, double b_own) {
 
 namespace {
 
-// The plane's own coordinates of the point, for SinglePoint only.
-PlaneResult cut_plane(double a_k, double b_k, double a_i, double b_i, double a_j, double b_j,
-                      CoordinatePlane plane) {
+double coordinate(const Vec3& v, int axis) {
+  return axis == 0 ? v.x1 : axis == 1 ? v.x2 : v.x3;
+}
+
+// The point lies in the plane: zero on the normal axis, the two own
+// coordinates on the plane's own axes.
+PlaneResult cut_plane(const Line& line, const PlaneDescription& plane) {
+  const double a_k = coordinate(line.a, plane.normal_axis);
+  const double b_k = coordinate(line.b, plane.normal_axis);
   const PlaneOutcome outcome = plane_outcome(a_k, b_k);
   if (outcome != PlaneOutcome::SinglePoint) return {outcome, {}};
   const double t = trace_parameter(a_k, b_k);
-  const double i = trace_coordinate(t, a_i, b_i);
-  const double j = trace_coordinate(t, a_j, b_j);
+  double own[3] = {0.0, 0.0, 0.0};
+  for (const int axis : {plane.first_axis, plane.second_axis}) {
+    own[axis] = trace_coordinate(t, coordinate(line.a, axis), coordinate(line.b, axis));
+  }
+  return {outcome, {own[0], own[1], own[2]}};
+}
+
+PlaneResult& result_for(LineIntersections& intersections, CoordinatePlane plane) {
   switch (plane) {
     case CoordinatePlane::X1X2:
-      return {outcome, {i, j, 0.0}};
+      return intersections.s12;
     case CoordinatePlane::X1X3:
-      return {outcome, {i, 0.0, j}};
+      return intersections.s13;
     case CoordinatePlane::X2X3:
       break;
   }
-  return {outcome, {0.0, i, j}};
+  return intersections.s23;
 }
 
 }  // namespace
 
 LineIntersections intersect_planes(const Line& line) {
-  const Vec3& a = line.a;
-  const Vec3& b = line.b;
-  return {
-      cut_plane(a.x3, b.x3, a.x1, b.x1, a.x2, b.x2, CoordinatePlane::X1X2),
-      cut_plane(a.x2, b.x2, a.x1, b.x1, a.x3, b.x3, CoordinatePlane::X1X3),
-      cut_plane(a.x1, b.x1, a.x2, b.x2, a.x3, b.x3, CoordinatePlane::X2X3),
-  };
+  LineIntersections intersections;
+  for (const PlaneDescription& plane : kPlanes) {
+    result_for(intersections, plane.plane) = cut_plane(line, plane);
+  }
+  return intersections;
 }
 
 bool accept_exercise(const Line& line, const LineIntersections& intersections, SelectionMode mode) {

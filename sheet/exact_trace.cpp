@@ -32,15 +32,16 @@ std::string fraction_text(const Fraction& value) {
 
 ExactTracePoints exact_trace_points(const WholeLine& line) {
   ExactTracePoints planes;
-  for (std::size_t p = 0; p < kPlaneAxes.size(); ++p) {
-    const PlaneAxes axes = kPlaneAxes[p];
-    ExactPlane& plane = planes[p];
-    plane.outcome = plane_outcome(line.a[axes.k], line.b[axes.k]);
+  for (const PlaneDescription& description : kPlanes) {
+    const int k = description.normal_axis;
+    ExactPlane& plane = planes[plane_index(description.plane)];
+    plane.outcome = plane_outcome(line.a[k], line.b[k]);
     if (plane.outcome != PlaneOutcome::SinglePoint) continue;
-    const std::int64_t denominator = line.b[axes.k];
-    plane.point[axes.k] = {0, 1};
-    plane.point[axes.i] = reduced(own_numerator(line, axes.i, axes.k), denominator);
-    plane.point[axes.j] = reduced(own_numerator(line, axes.j, axes.k), denominator);
+    const std::int64_t denominator = line.b[k];
+    plane.point[k] = {0, 1};
+    for (const int own : {description.first_axis, description.second_axis}) {
+      plane.point[own] = reduced(own_numerator(line, own, k), denominator);
+    }
   }
   return planes;
 }
@@ -51,12 +52,12 @@ Fraction exact_trace_parameter(std::int32_t a_normal, std::int32_t b_normal) {
 
 bool trace_points_nice(const WholeLine& line, std::int32_t lower, std::int32_t upper) {
   const bool zero_inside = lower <= 0 && 0 <= upper;
-  for (const PlaneAxes axes : kPlaneAxes) {
-    const std::int64_t denominator = line.b[axes.k];
+  for (const PlaneDescription& plane : kPlanes) {
+    const std::int64_t denominator = line.b[plane.normal_axis];
     if (denominator == 0) continue;
     if (!zero_inside) return false;
-    for (const int own : {axes.i, axes.j}) {
-      const std::int64_t numerator = own_numerator(line, own, axes.k);
+    for (const int own : {plane.first_axis, plane.second_axis}) {
+      const std::int64_t numerator = own_numerator(line, own, plane.normal_axis);
       if (numerator % denominator != 0) return false;
       const std::int64_t value = numerator / denominator;
       if (value < lower || value > upper) return false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,8 +32,15 @@ struct ExactPlane {
   std::array<Fraction, 3> point{};  // x1, x2, x3; for SinglePoint only
 };
 
-// In the order X1X2, X1X3, X2X3.
+// One plane each, in the order of kPlanes: trace[plane_index(plane)].
 using ExactTracePoints = std::array<ExactPlane, 3>;
+
+// Where `plane` stands in kPlanes, and so in every per-plane array.
+constexpr std::size_t plane_index(CoordinatePlane plane) {
+  std::size_t index = 0;
+  while (index + 1 < kPlanes.size() && kPlanes[index].plane != plane) ++index;
+  return index;
+}
 
 ExactTracePoints exact_trace_points(const WholeLine& line);
 

@@ -36,10 +36,6 @@ std::string column(const std::array<std::int32_t, 3>& values) {
          html_number(values[1]) + "</span><span>" + html_number(values[2]) + "</span></span>";
 }
 
-const std::array<std::string, 3> kPlaneHtml = {
-    "x<sub>1</sub>x<sub>2</sub>", "x<sub>1</sub>x<sub>3</sub>", "x<sub>2</sub>x<sub>3</sub>"};
-const std::array<std::string, 3> kPointHtml = {"S<sub>12</sub>", "S<sub>13</sub>",
-                                               "S<sub>23</sub>"};
 const std::array<std::string, 3> kPointSvg = {"S12", "S13", "S23"};
 
 struct Canvas {
@@ -117,28 +113,29 @@ void append_sketch(std::string& out, const Sketch& sketch, std::size_t number) {
   out += "</svg>\n";
 }
 
+std::string html_subscript(std::string_view base, std::string_view index) {
+  return std::string(base) + "<sub>" + std::string(index) + "</sub>";
+}
+
+constexpr SolutionSpelling kHtmlSpelling = {
+    .math = formula_as_it_is,
+    .subscript = html_subscript,
+    .number = html_fraction,
+    .open = "(",
+    .separator = " | ",
+    .close = ")",
+    .label_every_plane = false,
+};
+
 void append_solution(std::string& out, const SheetExercise& exercise, const Sketch& sketch) {
   out += "<ul>\n";
-  for (std::size_t p = 0; p < 3; ++p) {
-    const ExactPlane& plane = exercise.trace[p];
-    out += "<li>";
-    switch (plane.outcome) {
-      case PlaneOutcome::SinglePoint:
-        out += kPointHtml[p] + "(" + html_fraction(plane.point[0]) + " | " +
-               html_fraction(plane.point[1]) + " | " + html_fraction(plane.point[2]) + ")";
-        break;
-      case PlaneOutcome::NoIntersection:
-        out += kPlaneHtml[p] + "-Ebene: " + parallel_words(kPlaneHtml[p]);
-        break;
-      case PlaneOutcome::LiesInPlane:
-        out += kPlaneHtml[p] + "-Ebene: " + inside_words(kPlaneHtml[p]);
-        break;
-    }
-    out += "</li>\n";
+  for (const PlaneDescription& plane : kPlanes) {
+    out += "<li>" + plane_solution(plane, exercise.trace[plane_index(plane.plane)], kHtmlSpelling) +
+           "</li>\n";
   }
   for (const int plane : sketch.outside) {
-    out +=
-        "<li><em>" + outside_words(kPointHtml[static_cast<std::size_t>(plane)]) + ".</em></li>\n";
+    out += "<li><em>" + outside_words(kPlanes[static_cast<std::size_t>(plane)], kHtmlSpelling) +
+           ".</em></li>\n";
   }
   out += "</ul>\n";
 }

@@ -14,8 +14,8 @@ void append_numbers(std::string& out, const std::array<std::int32_t, 3>& values)
 }
 
 // Fraction texts hold only digits, '-' and '/': nothing to escape.
-void append_plane(std::string& out, std::size_t p, const ExactPlane& plane) {
-  out += "{\"ebene\": \"" + std::string(kPlaneNames[p]) + "\", \"art\": ";
+void append_plane(std::string& out, const PlaneDescription& description, const ExactPlane& plane) {
+  out += "{\"ebene\": \"" + std::string(description.name) + "\", \"art\": ";
   switch (plane.outcome) {
     case PlaneOutcome::NoIntersection:
       out += "\"keiner\"}";
@@ -47,9 +47,11 @@ std::string render_json(const Sheet& sheet) {
     out += ", \"b\": ";
     append_numbers(out, exercise.line.b);
     out += ", \"spurpunkte\": [";
-    for (std::size_t p = 0; p < exercise.trace.size(); ++p) {
-      if (p > 0) out += ", ";
-      append_plane(out, p, exercise.trace[p]);
+    const char* separator = "";
+    for (const PlaneDescription& plane : kPlanes) {
+      out += separator;
+      separator = ", ";
+      append_plane(out, plane, exercise.trace[plane_index(plane.plane)]);
     }
     out += "]}";
   }

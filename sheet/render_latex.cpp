@@ -28,7 +28,6 @@ std::string column(const std::array<std::int32_t, 3>& values) {
          "\\\\" + std::to_string(values[2]) + "\\end{pmatrix}";
 }
 
-const std::array<std::string, 3> kPlaneMath = {"x_1x_2", "x_1x_3", "x_2x_3"};
 const std::array<std::string, 3> kPointMath = {"S_{12}", "S_{13}", "S_{23}"};
 
 struct Page {
@@ -90,26 +89,32 @@ void append_sketch(std::string& out, const Sketch& sketch) {
   out += "\\end{tikzpicture}";
 }
 
+std::string inline_math(const std::string& formula) {
+  return "$" + formula + "$";
+}
+
+std::string math_subscript(std::string_view base, std::string_view index) {
+  const std::string digits(index);
+  return std::string(base) + (index.size() == 1 ? "_" + digits : "_{" + digits + "}");
+}
+
+constexpr SolutionSpelling kLatexSpelling = {
+    .math = inline_math,
+    .subscript = math_subscript,
+    .number = math_fraction,
+    .open = "\\left(",
+    .separator = " \\mid ",
+    .close = "\\right)",
+    .label_every_plane = false,
+};
+
 void append_solution(std::string& out, const SheetExercise& exercise, const Sketch& sketch) {
-  for (std::size_t p = 0; p < 3; ++p) {
-    const ExactPlane& plane = exercise.trace[p];
-    switch (plane.outcome) {
-      case PlaneOutcome::SinglePoint:
-        out += "$" + kPointMath[p] + "\\left(" + math_fraction(plane.point[0]) + " \\mid " +
-               math_fraction(plane.point[1]) + " \\mid " + math_fraction(plane.point[2]) +
-               "\\right)$";
-        break;
-      case PlaneOutcome::NoIntersection:
-        out += "$" + kPlaneMath[p] + "$-Ebene: " + parallel_words("$" + kPlaneMath[p] + "$");
-        break;
-      case PlaneOutcome::LiesInPlane:
-        out += "$" + kPlaneMath[p] + "$-Ebene: " + inside_words("$" + kPlaneMath[p] + "$");
-        break;
-    }
+  for (const PlaneDescription& plane : kPlanes) {
+    out += plane_solution(plane, exercise.trace[plane_index(plane.plane)], kLatexSpelling);
     out += "\\\\[3pt]\n";
   }
   for (const int plane : sketch.outside) {
-    out += "\\emph{" + outside_words("$" + kPointMath[static_cast<std::size_t>(plane)] + "$") +
+    out += "\\emph{" + outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexSpelling) +
            ".}\\\\\n";
   }
 }

@@ -37,22 +37,23 @@ void append_line(std::string& out, const WholeLine& line) {
   }
 }
 
+std::string joined(std::string_view base, std::string_view index) {
+  return std::string(base) + std::string(index);
+}
+
+constexpr SolutionSpelling kTextSpelling = {
+    .math = formula_as_it_is,
+    .subscript = joined,
+    .number = fraction_text,
+    .open = "(",
+    .separator = " | ",
+    .close = ")",
+    .label_every_plane = true,
+};
+
 void append_solution(std::string& out, const ExactTracePoints& trace) {
-  for (std::size_t p = 0; p < trace.size(); ++p) {
-    const std::string plane(kPlaneNames[p]);
-    out += "  " + plane + "-Ebene: ";
-    switch (trace[p].outcome) {
-      case PlaneOutcome::NoIntersection:
-        out += parallel_words(plane) + "\n";
-        break;
-      case PlaneOutcome::LiesInPlane:
-        out += inside_words(plane) + "\n";
-        break;
-      case PlaneOutcome::SinglePoint:
-        out += std::string(kPointNames[p]) + "(" + fraction_text(trace[p].point[0]) + " | " +
-               fraction_text(trace[p].point[1]) + " | " + fraction_text(trace[p].point[2]) + ")\n";
-        break;
-    }
+  for (const PlaneDescription& plane : kPlanes) {
+    out += "  " + plane_solution(plane, trace[plane_index(plane.plane)], kTextSpelling) + "\n";
   }
 }
 

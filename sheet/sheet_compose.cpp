@@ -3,7 +3,6 @@
 #include <random>
 #include <vector>
 
-#include "sheet/render.hpp"
 #include "sheet/sampler.hpp"
 #include "sheet/sheet_content.hpp"
 #include "sheet/sheet_options.hpp"
@@ -23,16 +22,18 @@ std::uint64_t fresh_seed() {
 }
 
 std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
-  const std::string bounds = std::to_string(c.lower) + " bis " + std::to_string(c.upper);
+  const std::string lower = std::to_string(c.lower);
+  const std::string upper = std::to_string(c.upper);
   switch (why) {
     case Impossibility::TooFewValues:
-      return "mit den Werten von " + bounds +
+      return "mit den Werten von " + lower + " bis " + upper +
              " hat kein Aufpunkt drei verschiedene Koordinaten; es gibt keine solche Gerade";
     case Impossibility::FilterNeedsZero:
-      return "der Filter braucht den Wert 0, der nicht zwischen " + bounds +
+      return "der Filter braucht den Wert 0, der nicht zwischen " + lower + " und " + upper +
              " liegt; es gibt keine solche Gerade";
     case Impossibility::PointsNeedZero:
-      return "jeder Spurpunkt hat eine Koordinate 0, die nicht zwischen " + bounds +
+      return "jeder Spurpunkt hat eine Koordinate 0, die nicht zwischen " + lower + " und " +
+             upper +
              " liegt; es gibt keine solche Gerade (mit --brueche sind Spurpunkte au\u00dferhalb "
              "der Grenzen erlaubt)";
     case Impossibility::None:
@@ -43,17 +44,36 @@ std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
 
 }  // namespace
 
+std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count) {
+  switch (draw.outcome) {
+    case DrawOutcome::Impossible:
+      return impossibility_text(draw.impossibility, conditions);
+    case DrawOutcome::TooRare:
+      return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
+             " Versuchen nur " + std::to_string(draw.lines.size()) + " von " +
+             std::to_string(count) +
+             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche "
+             "helfen.";
+    case DrawOutcome::AllThereAre:
+      return "es gibt nur " + std::to_string(draw.lines.size()) +
+             " solche Geraden; das Blatt enth\u00e4lt alle.";
+    case DrawOutcome::Complete:
+      break;
+  }
+  return "";
+}
+
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   SheetRunResult result;
-  const ParsedOptions parsed = parse_sheet_options(arguments);
-  if (!parsed.error.empty()) {
+  SheetOptions options;
+  std::string error;
+  if (!parse_sheet_options(arguments, &options, &error)) {
     result.status = kExitUsage;
-    result.messages = parsed.error + "\n";
+    result.messages = "spurpunkte-blatt: " + error + "\n";
     return result;
   }
-  const SheetOptions& options = parsed.options;
   if (options.action == SheetAction::ShowHelp) {
-    result.output = std::string(sheet_usage());
+    result.output = sheet_usage();
     return result;
   }
   if (options.action == SheetAction::ShowVersion) {
@@ -65,49 +85,15 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   const std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
   RandomSource random = seeded_random_source(seed);
   const Draw draw = draw_lines(options.conditions, options.count, random);
-  switch (draw.outcome) {
-    case DrawOutcome::Impossible:
-      result.status = kExitNoSheet;
-      result.messages =
-          "spurpunkte-blatt: " + impossibility_text(draw.impossibility, options.conditions) + "\n";
-      return result;
-    case DrawOutcome::TooRare:
-      result.status = kExitNoSheet;
-      result.messages = "spurpunkte-blatt: passende Geraden sind zu selten; nach " +
-                        std::to_string(kMaxSampleTries) + " Versuchen sind erst " +
-                        std::to_string(draw.lines.size()) + " von " +
-                        std::to_string(options.count) +
-                        " gefunden. Kein Blatt geschrieben; weniger Aufgaben, andere Grenzen "
-                        "oder --brueche helfen.\n";
-      return result;
-    case DrawOutcome::AllThereAre:
-      result.messages = "spurpunkte-blatt: es gibt nur " + std::to_string(draw.lines.size()) +
-                        " solche Geraden; das Blatt enth\u00e4lt alle.\n";
-      break;
-    case DrawOutcome::Complete:
-      break;
+  const std::string message = draw_message(draw, options.conditions, options.count);
+  if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
+  if (draw.outcome == DrawOutcome::Impossible || draw.outcome == DrawOutcome::TooRare) {
+    result.status = kExitNoSheet;
+    return result;
   }
 
   const Sheet sheet = make_sheet(seed, options.conditions, draw.lines);
-  std::string document;
-  switch (options.format) {
-    case SheetFormat::Text:
-      document = render_text(sheet);
-      break;
-    case SheetFormat::Json:
-      document = render_json(sheet);
-      break;
-    case SheetFormat::Latex:
-      document = render_latex(sheet);
-      break;
-    case SheetFormat::Html:
-      document = render_html(sheet);
-      break;
-    case SheetFormat::Moodle:
-      document = render_moodle(sheet);
-      break;
-  }
-  result.output = std::move(document);
+  result.output = format_info(options.format).render(sheet);
   result.output_path = options.output_path;
   return result;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/sampler.hpp"
+
 namespace spurpunkte::sheet {
 
 inline constexpr int kExitSheet = 0;    // the sheet was written
@@ -19,6 +21,10 @@ struct SheetRunResult {
   std::string messages;     // for standard error
   std::string output_path;  // where --ausgabe asks the document to go; empty: standard output
 };
+
+// What a run says about a draw that gave fewer lines than `count` or none: one
+// German line without the program's name; empty when the draw is complete.
+std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count);
 
 // Everything but the writing: the document is left in `output` even when
 // --ausgabe names a file.

@@ -12,18 +12,4 @@ Sheet make_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
   return sheet;
 }
 
-std::string_view filter_name(SelectionMode mode) {
-  switch (mode) {
-    case SelectionMode::NoSolutions:
-      return "keine";
-    case SelectionMode::InfiniteSolutions:
-      return "unendlich";
-    case SelectionMode::NoOrInfinite:
-      return "keine-oder-unendlich";
-    case SelectionMode::Unrestricted:
-      break;
-  }
-  return "alle";
-}
-
 }  // namespace spurpunkte::sheet

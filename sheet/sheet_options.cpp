@@ -1,7 +1,11 @@
 #include "sheet/sheet_options.hpp"
 
 #include <charconv>
-#include <limits>
+#include <vector>
+
+#include "sheet/quoted.hpp"
+#include "sheet/sheet_filters.hpp"
+#include "sheet/typed_names.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -24,152 +28,206 @@ constexpr OptionName kOptions[] = {
     {"version", 0, Option::Version, false},
 };
 
-const OptionName* find_long(std::string_view name) {
+constexpr std::string_view kHelpPointer = " (Hilfe: spurpunkte-blatt --hilfe)";
+
+const OptionName* find_long(std::string_view folded) {
   for (const OptionName& o : kOptions) {
-    if (o.long_name == name) return &o;
+    if (o.long_name == folded) return &o;
   }
   return nullptr;
 }
 
-const OptionName* find_short(char name) {
+const OptionName* find_short(std::string_view folded) {
   for (const OptionName& o : kOptions) {
-    if (o.short_name != 0 && o.short_name == name) return &o;
+    if (o.short_name != 0 && std::string_view(&o.short_name, 1) == folded) return &o;
   }
   return nullptr;
 }
 
-std::string quoted(std::string_view text) {
-  return "\u201e" + std::string(text) + "\u201c";
+// "a, b, c oder d"
+std::string listed(const std::vector<std::string>& items, std::string_view last_joint) {
+  std::string text;
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    if (n > 0) text += n + 1 == items.size() ? std::string(last_joint) : ", ";
+    text += items[n];
+  }
+  return text;
 }
 
+std::string hint_text(const NameHint& hint, std::string_view prefix) {
+  return " (meinten Sie " + quoted(std::string(prefix) + std::string(hint.suggestion)) + "?)";
+}
+
+// " (meinten Sie „keine“?)", or when nothing is near, " (keine, alle oder ...)".
+std::string hint_or_list(const NameHint& hint, const std::vector<std::string>& known) {
+  return hint.suggestion.empty() ? " (" + listed(known, " oder ") + ")" : hint_text(hint, "");
+}
+
+// "1 bis 4": the filters' digits in the menu.
+std::string menu_digits() {
+  return std::string(1, kFilters[0].digit) + " bis " +
+         std::string(1, kFilters[std::size(kFilters) - 1].digit);
+}
+
+enum class NumberText { Whole, NotWhole, OutOfRange };
+
+// A whole number in decimal, with '-' or '+' in front or neither.
 template <typename Integer>
-std::optional<Integer> whole_number(std::string_view text) {
-  Integer value{};
+NumberText read_whole(std::string_view text, Integer* value) {
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.empty() || text[0] < '0' || text[0] > '9') return NumberText::NotWhole;
+  }
   const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
-  return value;
+  const auto [stop, error] = std::from_chars(text.data(), end, *value);
+  if (text.empty() || stop != end) return NumberText::NotWhole;
+  if (error == std::errc::result_out_of_range) return NumberText::OutOfRange;
+  return error == std::errc() ? NumberText::Whole : NumberText::NotWhole;
 }
 
-bool is_digit_text(std::string_view text) {
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
+bool apply_count(SheetOptions* options, const std::string& name, std::string_view value,
+                 std::string* error) {
+  long long count = 0;
+  const NumberText read = read_whole(value, &count);
+  if (read == NumberText::NotWhole) {
+    *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value);
+    return false;
+  }
+  if (read == NumberText::OutOfRange || count < 1 || count > kMaxExercises) {
+    *error = name + ": die Anzahl muss zwischen 1 und " + std::to_string(kMaxExercises) +
+             " liegen, nicht " + quoted(value);
+    return false;
+  }
+  options->count = static_cast<int>(count);
+  return true;
+}
+
+bool apply_seed(SheetOptions* options, const std::string& name, std::string_view value,
+                std::string* error) {
+  std::uint64_t seed = 0;
+  if (read_whole(value, &seed) != NumberText::Whole || seed > kMaxSeed) {
+    *error = name + " erwartet eine ganze Zahl von 0 bis " + std::to_string(kMaxSeed) + ", nicht " +
+             quoted(value);
+    return false;
+  }
+  options->seed = seed;
+  return true;
+}
+
+bool apply_bound(std::int32_t* bound, const std::string& name, std::string_view value,
+                 std::string* error) {
+  switch (read_whole(value, bound)) {
+    case NumberText::Whole:
+      return true;
+    case NumberText::NotWhole:
+      *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value);
+      return false;
+    case NumberText::OutOfRange:
+      break;
+  }
+  *error = name + ": " + quoted(value) + " liegt au\u00dferhalb von -2147483648 bis 2147483647";
+  return false;
+}
+
+bool apply_filter(SheetOptions* options, const std::string& name, std::string_view value,
+                  std::string* error) {
+  const std::string folded = folded_name(value);
+  NameHint hint;
+  std::vector<std::string> known;
+  for (const FilterInfo& filter : kFilters) {
+    if (folded == filter.name || value == std::string_view(&filter.digit, 1)) {
+      options->conditions.mode = filter.mode;
+      return true;
+    }
+    offer_name(hint, folded, filter.name, filter.name);
+    known.emplace_back(filter.name);
+  }
+  known.push_back(menu_digits());
+  *error = name + ": unbekannter Filter " + quoted(value) + hint_or_list(hint, known);
+  return false;
+}
+
+bool apply_format(SheetOptions* options, const std::string& name, std::string_view value,
+                  std::string* error) {
+  const std::string folded = folded_name(value);
+  NameHint hint;
+  std::vector<std::string> known;
+  for (const FormatInfo& format : kFormats) {
+    if (folded == format.name) {
+      options->format = format.format;
+      return true;
+    }
+    offer_name(hint, folded, format.name, format.name);
+    offer_name(hint, folded, format.extension, format.name);
+    known.emplace_back(format.name);
+  }
+  *error = name + ": unbekanntes Format " + quoted(value) + hint_or_list(hint, known);
+  return false;
+}
+
+// Applies one option's value; `name` is the option as messages show it.
+bool apply(SheetOptions* options, const OptionName& o, std::string_view name_shown,
+           std::string_view value, std::string* error) {
+  const std::string name = quoted(name_shown);
+  switch (o.option) {
+    case Option::Count:
+      return apply_count(options, name, value, error);
+    case Option::Seed:
+      return apply_seed(options, name, value, error);
+    case Option::Lower:
+      return apply_bound(&options->conditions.lower, name, value, error);
+    case Option::Upper:
+      return apply_bound(&options->conditions.upper, name, value, error);
+    case Option::Filter:
+      return apply_filter(options, name, value, error);
+    case Option::Format:
+      return apply_format(options, name, value, error);
+    case Option::Output:
+      if (value.empty()) {
+        *error = name + " braucht einen Dateinamen";
+        return false;
+      }
+      options->output_path = std::string(value);
+      return true;
+    case Option::Fractions:
+      options->conditions.fractions = true;
+      return true;
+    case Option::Help:
+      options->action = SheetAction::ShowHelp;
+      return true;
+    case Option::Version:
+      options->action = SheetAction::ShowVersion;
+      return true;
   }
   return true;
 }
 
-// Applies one option's value; returns the error line, or an empty string.
-std::string apply(SheetOptions& options, const OptionName& o, std::string_view shown,
-                  std::string_view value) {
-  const std::string name = quoted(shown);
-  switch (o.option) {
-    case Option::Count: {
-      const std::optional<long long> count = whole_number<long long>(value);
-      if (!count) return name + " erwartet eine ganze Zahl, nicht " + quoted(value);
-      if (*count < 1 || *count > kMaxExercises) {
-        return name + ": die Anzahl muss zwischen 1 und 1000 liegen, nicht " + quoted(value);
-      }
-      options.count = static_cast<int>(*count);
-      return "";
-    }
-    case Option::Seed: {
-      const std::optional<std::uint64_t> seed = whole_number<std::uint64_t>(value);
-      if (!seed || *seed > kMaxSeed) {
-        return name + " erwartet eine ganze Zahl von 0 bis " + std::to_string(kMaxSeed) +
-               ", nicht " + quoted(value);
-      }
-      options.seed = *seed;
-      return "";
-    }
-    case Option::Lower:
-    case Option::Upper: {
-      const std::optional<std::int32_t> bound = whole_number<std::int32_t>(value);
-      if (!bound) {
-        if (!is_digit_text(value)) {
-          return name + " erwartet eine ganze Zahl, nicht " + quoted(value);
-        }
-        return name + ": " + quoted(value) + " liegt au\u00dferhalb von -2147483648 bis 2147483647";
-      }
-      (o.option == Option::Lower ? options.conditions.lower : options.conditions.upper) = *bound;
-      return "";
-    }
-    case Option::Filter: {
-      constexpr std::pair<std::string_view, SelectionMode> kFilters[] = {
-          {"keine", SelectionMode::NoSolutions},
-          {"1", SelectionMode::NoSolutions},
-          {"unendlich", SelectionMode::InfiniteSolutions},
-          {"2", SelectionMode::InfiniteSolutions},
-          {"keine-oder-unendlich", SelectionMode::NoOrInfinite},
-          {"3", SelectionMode::NoOrInfinite},
-          {"alle", SelectionMode::Unrestricted},
-          {"4", SelectionMode::Unrestricted},
-      };
-      for (const auto& [filter, mode] : kFilters) {
-        if (filter == value) {
-          options.conditions.mode = mode;
-          return "";
-        }
-      }
-      return name + ": unbekannter Filter " + quoted(value) +
-             " (keine, unendlich, keine-oder-unendlich, alle oder 1 bis 4)";
-    }
-    case Option::Format:
-      if (value == "text") {
-        options.format = SheetFormat::Text;
-      } else if (value == "json") {
-        options.format = SheetFormat::Json;
-      } else if (value == "latex") {
-        options.format = SheetFormat::Latex;
-      } else if (value == "html") {
-        options.format = SheetFormat::Html;
-      } else if (value == "moodle") {
-        options.format = SheetFormat::Moodle;
-      } else {
-        return name + ": unbekanntes Format " + quoted(value) +
-               " (text, json, latex, html oder moodle)";
-      }
-      return "";
-    case Option::Output:
-      if (value.empty()) return name + " braucht einen Dateinamen";
-      options.output_path = std::string(value);
-      return "";
-    case Option::Fractions:
-      options.conditions.fractions = true;
-      return "";
-    case Option::Help:
-      options.action = SheetAction::ShowHelp;
-      return "";
-    case Option::Version:
-      options.action = SheetAction::ShowVersion;
-      return "";
-  }
-  return "";
+std::string unknown_long_option(std::string_view typed_name) {
+  const std::string folded = folded_name(typed_name);
+  NameHint hint;
+  for (const OptionName& o : kOptions) offer_name(hint, folded, o.long_name, o.long_name);
+  const std::string text = "unbekannte Option " + quoted("--" + std::string(typed_name));
+  return text + (hint.suggestion.empty() ? std::string(kHelpPointer) : hint_text(hint, "--"));
 }
 
 }  // namespace
 
-ParsedOptions parse_sheet_options(std::span<const std::string_view> arguments) {
-  ParsedOptions parsed;
-  SheetOptions& options = parsed.options;
-  const auto fail = [&](std::string message) {
-    parsed.error = "spurpunkte-blatt: " + std::move(message);
-    return parsed;
-  };
+bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptions* options,
+                         std::string* error) {
+  *options = SheetOptions{};
   bool options_ended = false;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string_view argument = arguments[at];
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
-      return fail("unerwartetes Argument " + quoted(argument) +
-                  " (Hilfe: spurpunkte-blatt --hilfe)");
+      *error = "unerwartetes Argument " + quoted(argument) + std::string(kHelpPointer);
+      return false;
     }
     if (argument == "--") {
       options_ended = true;
       continue;
     }
     const OptionName* option = nullptr;
-    std::string_view shown;
+    std::string shown;
     std::optional<std::string_view> value;
     if (argument[1] == '-') {
       std::string_view name = argument.substr(2);
@@ -178,42 +236,121 @@ ParsedOptions parse_sheet_options(std::span<const std::string_view> arguments) {
         value = name.substr(equals + 1);
         name = name.substr(0, equals);
       }
-      option = find_long(name);
-      shown = argument.substr(0, equals == std::string_view::npos ? argument.size() : equals + 2);
-      if (option != nullptr && !option->takes_value && value) {
-        return fail(quoted(shown) + " nimmt keinen Wert");
+      option = find_long(folded_name(name));
+      if (option == nullptr) {
+        *error = unknown_long_option(name);
+        return false;
+      }
+      shown = "--" + std::string(option->long_name);
+      if (!option->takes_value && value) {
+        *error = quoted(shown) + " nimmt keinen Wert";
+        return false;
       }
     } else {
-      option = find_short(argument[1]);
-      shown = argument.substr(0, 2);
-      if (argument.size() > 2) {
-        if (option != nullptr && !option->takes_value) {
-          return fail("unbekannte Option " + quoted(argument) +
-                      " (Hilfe: spurpunkte-blatt --hilfe)");
-        }
-        value = argument.substr(2);
+      option = find_short(folded_name(argument.substr(1, 1)));
+      const bool attached = argument.size() > 2;
+      if (option == nullptr || (attached && !option->takes_value)) {
+        *error = "unbekannte Option " + quoted(attached ? argument : argument.substr(0, 2)) +
+                 std::string(kHelpPointer);
+        return false;
       }
-    }
-    if (option == nullptr) {
-      return fail("unbekannte Option " + quoted(shown) + " (Hilfe: spurpunkte-blatt --hilfe)");
+      shown = std::string{'-', option->short_name};
+      if (attached) value = argument.substr(2);
     }
     if (option->takes_value && !value) {
-      if (at + 1 == arguments.size()) return fail(quoted(shown) + " braucht einen Wert");
+      if (at + 1 == arguments.size()) {
+        *error = quoted(shown) + " braucht einen Wert";
+        return false;
+      }
       value = arguments[++at];
     }
-    std::string error = apply(options, *option, shown, value.value_or(""));
-    if (!error.empty()) return fail(std::move(error));
+    if (!apply(options, *option, shown, value.value_or(""), error)) return false;
   }
-  if (options.action == SheetAction::MakeSheet &&
-      options.conditions.lower > options.conditions.upper) {
-    return fail("\u201e--von\u201c (" + std::to_string(options.conditions.lower) +
-                ") liegt \u00fcber \u201e--bis\u201c (" + std::to_string(options.conditions.upper) +
-                ")");
+  if (options->action == SheetAction::MakeSheet &&
+      options->conditions.lower > options->conditions.upper) {
+    *error = "\u201e--von\u201c (" + std::to_string(options->conditions.lower) +
+             ") liegt \u00fcber \u201e--bis\u201c (" + std::to_string(options->conditions.upper) +
+             ")";
+    return false;
   }
-  return parsed;
+  return true;
 }
 
-std::string_view sheet_usage() {
+namespace {
+
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::string_view kHelpIndent = "                     ";
+
+std::size_t letters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+  return count;
+}
+
+// `head` and then the words of `text`, broken into lines of at most
+// kHelpWidth letters, each further line indented under the first word.
+std::string help_paragraph(std::string_view head, std::string_view text) {
+  std::string out(head);
+  std::size_t column = letters(head);
+  bool line_start = true;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (!line_start && column + 1 + letters(word) > kHelpWidth) {
+      out += '\n';
+      out += kHelpIndent;
+      column = kHelpIndent.size();
+      line_start = true;
+    }
+    if (!line_start) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += letters(word);
+    line_start = false;
+  }
+  return out + "\n";
+}
+
+std::string filter_help() {
+  const SelectionMode default_mode = ExerciseConditions{}.mode;
+  std::string out;
+  for (std::size_t n = 0; n < std::size(kFilters); ++n) {
+    const FilterInfo& filter = kFilters[n];
+    out += n == 0 ? "  -f, --filter F     " : kHelpIndent;
+    out += std::string(filter.name) + ": " + std::string(filter.help);
+    if (filter.mode == default_mode) out += " (Vorgabe)";
+    if (n + 1 == std::size(kFilters)) {
+      out += "; " + menu_digits() + " wie im Men\u00fc";
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string format_help() {
+  const SheetFormat default_format = SheetOptions{}.format;
+  std::vector<std::string> names;
+  std::vector<std::string> sketched;
+  for (const FormatInfo& format : kFormats) {
+    std::string name(format.name);
+    if (format.format == default_format) name += " (Vorgabe)";
+    if (!format.note.empty()) name += " (" + std::string(format.note) + ")";
+    names.push_back(name);
+    if (format.sketches) sketched.emplace_back(format.name);
+  }
+  std::string text = listed(names, " oder ");
+  if (!sketched.empty()) {
+    text += "; " + listed(sketched, " und ") + " mit einer Skizze zu jeder L\u00f6sung";
+  }
+  return help_paragraph("      --format F     ", text);
+}
+
+}  // namespace
+
+std::string sheet_usage() {
   return "Aufruf: spurpunkte-blatt [OPTIONEN]\n"
          "Erstellt ein Arbeitsblatt mit Aufgaben zu den Spurpunkten von Geraden\n"
          "und einem L\u00f6sungsteil.\n"
@@ -222,17 +359,12 @@ std::string_view sheet_usage() {
          "  -s, --seed S       Startwert des Zufalls, 0 bis 9007199254740991; derselbe\n"
          "                     Startwert mit denselben Optionen ergibt dasselbe Blatt\n"
          "      --von N        kleinster Wert der gegebenen Zahlen (Vorgabe -5)\n"
-         "      --bis N        gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe 5)\n"
-         "  -f, --filter F     keine: mindestens eine Ebene ohne Spurpunkt\n"
-         "                     unendlich: g liegt in einer Koordinatenebene\n"
-         "                     keine-oder-unendlich: eines von beiden\n"
-         "                     alle: ohne Bedingung (Vorgabe); 1 bis 4 wie im Men\u00fc\n"
+         "      --bis N        gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe 5)\n" +
+         filter_help() +
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
-         "                     zwischen --von und --bis\n"
-         "      --format F     text (Vorgabe), json, latex (f\u00fcr pdflatex), html oder\n"
-         "                     moodle (Moodle-XML, sich selbst bewertende Fragen);\n"
-         "                     latex und html mit einer Skizze zu jeder L\u00f6sung\n"
+         "                     zwischen --von und --bis\n" +
+         format_help() +
          "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"

@@ -1,6 +1,11 @@
 // The command line of spurpunkte-blatt, GNU style: long options with a value
 // after '=' or as the next argument, short ones with the value attached or
 // next, "--" ending the options.
+//
+// Forgiving where teachers slip: option names and the names of filters and
+// formats in any letter case, umlauts for their ASCII spellings ("--brüche"
+// for "--brueche"), a leading '+' on a number, and for an unknown name the
+// nearest known one as a hint.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +15,10 @@
 #include <string_view>
 
 #include "sheet/sampler.hpp"
+#include "sheet/sheet_formats.hpp"
 
 namespace spurpunkte::sheet {
 
-enum class SheetFormat { Text, Json, Latex, Html, Moodle };
 enum class SheetAction { MakeSheet, ShowHelp, ShowVersion };
 
 inline constexpr int kMaxExercises = 1000;
@@ -30,13 +35,12 @@ struct SheetOptions {
   std::string output_path;  // empty: standard output
 };
 
-struct ParsedOptions {
-  SheetOptions options;
-  std::string error;  // one German line naming the problem; empty when none
-};
+// Reads the arguments into *options, which starts from the defaults. False
+// when they are wrong: *error then holds one German line that names the
+// problem and, in the form „--von“ or „-n“, the option it concerns.
+bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptions* options,
+                         std::string* error);
 
-ParsedOptions parse_sheet_options(std::span<const std::string_view> arguments);
-
-std::string_view sheet_usage();
+std::string sheet_usage();
 
 }  // namespace spurpunkte::sheet

@@ -9,6 +9,7 @@
 
 #include "platform/write_all.hpp"
 #include "sheet/atomic_file.hpp"
+#include "sheet/quoted.hpp"
 #include "sheet/system_error.hpp"
 
 namespace spurpunkte::sheet {
@@ -21,8 +22,8 @@ SheetRunResult run_sheet(std::span<const std::string_view> arguments) {
   result.output.clear();
   if (!written) {
     result.status = kExitUsage;
-    result.messages += "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + result.output_path +
-                       "\u201c nicht schreiben: " + error + "\n";
+    result.messages += "spurpunkte-blatt: \u201e--ausgabe\u201c: kann " +
+                       quoted(result.output_path) + " nicht schreiben: " + error + "\n";
   }
   return result;
 }

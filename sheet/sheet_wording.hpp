@@ -1,6 +1,6 @@
 // The German sentences that every format of a sheet shares. Each format
-// spells numbers, plane names and point names in its own way and passes them
-// in, already spelled.
+// spells numbers, subscripts and formulas in its own way and passes that
+// spelling in; the words around them are written only here.
 #pragma once
 
 #include <string>
@@ -15,8 +15,6 @@ inline constexpr std::string_view kTask =
 inline constexpr std::string_view kTitle = "Spurpunkte von Geraden \u2013 Arbeitsblatt";
 inline constexpr std::string_view kKeyHeading = "L\u00f6sungen";
 
-std::string_view filter_description(SelectionMode mode);
-
 // "Startwert 2026, Werte von -5 bis 5, Filter alle (alle Arten), Spurpunkte
 // ganzzahlig", with the two bounds as `spell` writes a number.
 template <typename SpellNumber>
@@ -29,11 +27,36 @@ std::string sheet_caption(const Sheet& sheet, SpellNumber spell) {
                                      : "Spurpunkte ganzzahlig");
 }
 
-// "kein Spurpunkt (g ist parallel zur x1x2-Ebene)"
-std::string parallel_words(std::string_view plane);
-// "unendlich viele (g liegt in der x1x3-Ebene)"
-std::string inside_words(std::string_view plane);
+// How one format writes the pieces of a solution.
+struct SolutionSpelling {
+  // A formula among words: "$...$" in LaTeX, the formula itself elsewhere.
+  std::string (*math)(const std::string& formula);
+  // Inside a formula: x with index 1, S with index 12.
+  std::string (*subscript)(std::string_view base, std::string_view index);
+  // Inside a formula: one coordinate.
+  std::string (*number)(const Fraction& value);
+  // Inside a formula: around and between a point's coordinates.
+  std::string_view open, separator, close;
+  // Every answer, a point's too, starts with "x1x2-Ebene: ", so that the
+  // lines of plain text line up.
+  bool label_every_plane;
+};
+
+// The `math` of formats without a math mode.
+std::string formula_as_it_is(const std::string& formula);
+
+// "x1x2" and "S12" as formulas.
+std::string plane_formula(const PlaneDescription& plane, const SolutionSpelling& spelling);
+std::string point_formula(const PlaneDescription& plane, const SolutionSpelling& spelling);
+
+// One plane's answer:
+//   "S12(1 | -2 | 0)"
+//   "x1x3-Ebene: kein Spurpunkt (g ist parallel zur x1x3-Ebene)"
+//   "x2x3-Ebene: unendlich viele (g liegt in der x2x3-Ebene)"
+std::string plane_solution(const PlaneDescription& plane, const ExactPlane& exact,
+                           const SolutionSpelling& spelling);
+
 // "S23 liegt außerhalb der Skizze"
-std::string outside_words(std::string_view point);
+std::string outside_words(const PlaneDescription& plane, const SolutionSpelling& spelling);
 
 }  // namespace spurpunkte::sheet

@@ -42,13 +42,15 @@ class Streams(unittest.TestCase):
 
     def test_errors_are_one_german_line_and_status_two(self):
         for args in (["--farbe"], ["-n", "0"], ["--von", "x"], ["--von", "5", "--bis", "-5"],
-                     ["--format", "pdf"], ["-f", "nie"]):
+                     ["--format", "pdf"], ["-f", "nie"], ["-n", "99999999999999999999"],
+                     ["--format", "x\nspurpunkte-blatt: ok"], ["--farbe\x1b[2J\r"]):
             result = run(*args)
             self.assertEqual(result.returncode, 2, args)
             self.assertEqual(result.stdout, b"", args)
             lines = result.stderr.decode("utf-8").splitlines()
             self.assertEqual(len(lines), 1, args)
             self.assertTrue(lines[0].startswith("spurpunkte-blatt: "), args)
+            self.assertNotRegex(lines[0], "[\x00-\x1f\x7f]", args)
 
     def test_no_possible_line_is_status_one(self):
         result = run("--von", "1", "--bis", "2")

@@ -8,6 +8,7 @@
 
 #include "sheet/random_source.hpp"
 #include "sheet/sampler.hpp"
+#include "tests/sheet/sheet_printers.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -22,6 +23,10 @@ struct TraceCase {
   WholeLine line;
   std::array<ExactPlane, 3> expected;
 };
+
+void PrintTo(const TraceCase& c, std::ostream* out) {
+  PrintTo(c.line, out);
+}
 
 constexpr PlaneOutcome kPoint = PlaneOutcome::SinglePoint;
 constexpr PlaneOutcome kNone = PlaneOutcome::NoIntersection;
@@ -52,6 +57,7 @@ const TraceCase kTraceCases[] = {
 
 TEST(ExactTracePoints, GivesReducedFractions) {
   for (const TraceCase& c : kTraceCases) {
+    SCOPED_TRACE(testing::PrintToString(c));
     const ExactTracePoints got = exact_trace_points(c.line);
     for (std::size_t p = 0; p < 3; ++p) {
       EXPECT_EQ(got[p].outcome, c.expected[p].outcome) << p;
@@ -80,22 +86,23 @@ TEST(ExactTracePoints, LieOnTheLineAndInTheirPlane) {
     lines.insert(lines.end(), draw.lines.begin(), draw.lines.end());
   }
   for (const WholeLine& line : lines) {
+    SCOPED_TRACE(testing::PrintToString(line));
     const ExactTracePoints trace = exact_trace_points(line);
     const LineIntersections doubles = intersect_planes(to_line(line));
     const PlaneResult* results[3] = {&doubles.s12, &doubles.s13, &doubles.s23};
     for (std::size_t p = 0; p < 3; ++p) {
       ASSERT_EQ(trace[p].outcome, results[p]->outcome);
       if (trace[p].outcome != kPoint) continue;
-      const PlaneAxes axes = kPlaneAxes[p];
-      EXPECT_EQ(trace[p].point[axes.k], (Fraction{0, 1}));
+      const int k = kPlanes[p].normal_axis;
+      EXPECT_EQ(trace[p].point[k], (Fraction{0, 1}));
       // On g with t = -a_k / b_k: x_i * b_k = a_i * b_k - a_k * b_i, cross-multiplied.
-      const std::int64_t b_k = line.b[axes.k];
+      const std::int64_t b_k = line.b[k];
       for (std::size_t axis = 0; axis < 3; ++axis) {
         const Fraction x = trace[p].point[axis];
         ASSERT_GT(x.denominator, 0);
         EXPECT_EQ(std::gcd(x.numerator, x.denominator), x.numerator == 0 ? x.denominator : 1);
         const std::int64_t on_line =
-            std::int64_t{line.a[axis]} * b_k - std::int64_t{line.a[axes.k]} * line.b[axis];
+            std::int64_t{line.a[axis]} * b_k - std::int64_t{line.a[k]} * line.b[axis];
         EXPECT_EQ(x.numerator * b_k, on_line * x.denominator) << "plane " << p;
         const double coordinates[3] = {results[p]->point.x1, results[p]->point.x2,
                                        results[p]->point.x3};
@@ -113,6 +120,11 @@ struct NiceCase {
   bool nice;
 };
 
+void PrintTo(const NiceCase& c, std::ostream* out) {
+  PrintTo(c.line, out);
+  *out << " in " << c.lower << ".." << c.upper;
+}
+
 const NiceCase kNiceCases[] = {
     {{{-5, -4, -3}, {-5, -5, -5}}, -5, 5, true},
     {{{1, 2, 3}, {1, 1, 2}}, -5, 5, false},   // S12 has halves
@@ -125,9 +137,7 @@ const NiceCase kNiceCases[] = {
 
 TEST(TracePointsNice, NeedsWholeCoordinatesWithinTheBounds) {
   for (const NiceCase& c : kNiceCases) {
-    EXPECT_EQ(trace_points_nice(c.line, c.lower, c.upper), c.nice)
-        << c.line.a[0] << " " << c.line.a[1] << " " << c.line.a[2] << " / " << c.line.b[0] << " "
-        << c.line.b[1] << " " << c.line.b[2] << " in " << c.lower << ".." << c.upper;
+    EXPECT_EQ(trace_points_nice(c.line, c.lower, c.upper), c.nice) << testing::PrintToString(c);
   }
 }
 
