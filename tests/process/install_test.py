@@ -59,6 +59,14 @@ class InstalledTree(unittest.TestCase):
         for name in ("README.md", "LICENSE"):
             self.assertTrue(os.path.isfile(self.path("share", "doc", "spurpunkte", name)), name)
 
+    def test_the_web_page_is_installed_where_it_was_built(self):
+        built = os.path.join(BUILD, "web", "index.html")
+        if not os.path.isfile(built):
+            self.skipTest("no web page in this build (clang-19 with the WASI sysroot missing)")
+        with open(built, "rb") as f, \
+                open(self.path("share", "spurpunkte", "web", "index.html"), "rb") as g:
+            self.assertEqual(f.read(), g.read())
+
 
 if __name__ == "__main__":
     BUILD = os.path.abspath(sys.argv.pop(1))
