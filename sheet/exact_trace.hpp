@@ -54,10 +54,4 @@ Fraction exact_trace_parameter(std::int32_t a_normal, std::int32_t b_normal);
 // before anything else, so most lines are turned down after one division.
 bool trace_points_nice(const WholeLine& line, std::int32_t lower, std::int32_t upper);
 
-// The axes of a plane: normal axis k, own axes i < j (0-based).
-struct PlaneAxes {
-  int k, i, j;
-};
-inline constexpr std::array<PlaneAxes, 3> kPlaneAxes = {{{2, 0, 1}, {1, 0, 2}, {0, 1, 2}}};
-
 }  // namespace spurpunkte::sheet

@@ -73,6 +73,118 @@ class LatexSheet(unittest.TestCase):
             self.assertEqual(text.count("unendlich viele"), kinds.count("unendlich"))
 
 
+def compile_latex(folder, tex_bytes):
+    """Writes blatt.tex into folder and runs pdflatex; returns (pdf path, log text)."""
+    with open(os.path.join(folder, "blatt.tex"), "wb") as out:
+        out.write(tex_bytes)
+    build = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"],
+                           cwd=folder, stdout=subprocess.PIPE, timeout=300)
+    log = build.stdout.decode(errors="replace")
+    if build.returncode != 0:
+        raise AssertionError(log[-3000:])
+    return os.path.join(folder, "blatt.pdf"), log
+
+
+def sketch_overfull(log, tex):
+    """The overfull boxes that pdflatex reports for lines of a tikzpicture."""
+    lines = tex.decode("utf-8").split("\n")
+    pictures, start = [], None
+    for number, line in enumerate(lines, 1):
+        if line.startswith("\\begin{tikzpicture}"):
+            start = number
+        elif line.startswith("\\end{tikzpicture}") and start is not None:
+            pictures.append((start, number))
+    found = []
+    for match in re.finditer(r"^Overfull .* at lines? (\d+)(?:--(\d+))?$", log, re.M):
+        first = int(match.group(1))
+        last = int(match.group(2) or first)
+        if any(first <= end and start <= last for start, end in pictures):
+            found.append(match.group(0))
+    return found
+
+
+NUMBER = re.compile(r"^-?\d+$")
+
+
+def printed_points(pdf):
+    """The single trace points as the answer key prints them, read back from
+    the PDF: the left column of the pages after the first, in the order pdflatex
+    set them, a fraction as its numerator followed by its denominator. Returns
+    (name, x1, x2, x3) with each coordinate as "n" or "n/d"."""
+    text = subprocess.run(["pdftotext", "-raw", "-f", "2", "-x", "0", "-y", "0", "-W", "290",
+                           "-H", "842", pdf, "-"], stdout=subprocess.PIPE,
+                          check=True).stdout.decode("utf-8")
+    words = [w.strip("()").replace("\u2212", "-") for w in text.split()]
+    points = []
+    for n, word in enumerate(words):
+        if word not in POINT_NAMES or n + 1 >= len(words) or words[n + 1] == "liegt":
+            continue
+        coordinates, rest = [], words[n + 1:]
+        while len(coordinates) < 3 and rest and NUMBER.match(rest[0]):
+            value, rest = rest[0], rest[1:]
+            # A denominator follows its numerator, and has no sign.
+            if rest and NUMBER.match(rest[0]) and not rest[0].startswith("-"):
+                value, rest = f"{value}/{rest[0]}", rest[1:]
+            coordinates.append(value)
+            if len(coordinates) < 3:
+                if not rest or rest[0] != "|":
+                    break
+                rest = rest[1:]
+        points.append((word, *coordinates))
+    return points
+
+
+class LatexFractions(unittest.TestCase):
+    """Every sign and every fraction of the key, as printed, against the JSON."""
+
+    def test_prints_the_exact_points_of_the_json(self):
+        for args in (("-s", "77", "-n", "10", "--brueche", "--von", "-7", "--bis", "7"),
+                     ("-s", "5", "-n", "10", "--brueche", "--von", "-1000", "--bis", "1000")):
+            key = json.loads(sheet(*args, "--format", "json"))
+            expected = expected_points(key)
+            # A sheet worth the test: negative values and fractions among them.
+            values = [c for point in expected for c in point[1:]]
+            self.assertTrue(any("/" in c for c in values), args)
+            self.assertTrue(any(c.startswith("-") and "/" in c for c in values), args)
+            with tempfile.TemporaryDirectory() as folder:
+                tex = sheet(*args, "--format", "latex")
+                pdf, log = compile_latex(folder, tex)
+                self.assertEqual(printed_points(pdf), expected, args)
+                self.assertEqual(sketch_overfull(log, tex), [], args)
+
+
+class WideSketches(unittest.TestCase):
+    """Sketches at the widest bounds: quick, well-formed, every dot inside."""
+
+    CASES = (("--von", "-2147483648", "--bis", "2147483647", "--brueche", "-n", "1", "-s", "76"),
+             ("--von", "-1000000000", "--bis", "1000000000", "--brueche", "-n", "1", "--seed", "1"),
+             ("--von", "-300000000", "--bis", "300000000", "--brueche", "-n", "1", "--seed", "84"),
+             ("--von", "-2147483648", "--bis", "2147483647", "--brueche", "-n", "10", "-s", "3"))
+
+    def test_draws_inside_the_picture_with_short_numbers(self):
+        for args in self.CASES:
+            page = sheet(*args, "--format", "html").decode("utf-8")
+            low, _, size, _ = map(float, re.search(r'viewBox="([-\d.]+) ([-\d.]+) ([\d.]+) '
+                                                   r'([\d.]+)"', page).groups())
+            for x, y in re.findall(r'<circle class="punkt" cx="([-\d.]+)" cy="([-\d.]+)"', page):
+                self.assertTrue(low <= float(x) <= low + size, (args, x))
+                self.assertTrue(low <= float(y) <= low + size, (args, y))
+            # Tick numbers: up to five digits, or a mantissa and a power of ten.
+            for number in re.findall(r'<text class="zahl"[^>]*>(.*?)</text>', page):
+                self.assertRegex(number, r'^(\d{1,5}|(\d{1,2}\u00b7)?10<tspan class="hoch" '
+                                         r'dy="[-\d.]+">\d{1,2}</tspan>)$', args)
+            with tempfile.NamedTemporaryFile(suffix=".html") as out:
+                out.write(page.encode("utf-8"))
+                out.flush()
+                lint = subprocess.run(["xmllint", "--noout", out.name], stderr=subprocess.PIPE)
+                self.assertEqual((lint.returncode, lint.stderr), (0, b""), args)
+        for args in self.CASES:
+            with tempfile.TemporaryDirectory() as folder:
+                tex = sheet(*args, "--format", "latex")
+                _, log = compile_latex(folder, tex)
+                self.assertEqual(sketch_overfull(log, tex), [], args)
+
+
 class HtmlSheet(unittest.TestCase):
     ARGS = ("-s", "77", "-n", "15", "--brueche", "--von", "-7", "--bis", "7")
 
