@@ -1,12 +1,42 @@
 #include "sheet/sampler.hpp"
 
-#include <array>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "sheet/exact_trace.hpp"
+#include "sheet/line_proposal.hpp"
 
 namespace spurpunkte::sheet {
+namespace {
+
+// A line as a set of points: its direction d divided by the gcd of its
+// values, the first non-zero one positive, and the moment a x d, which is the
+// same for every point a of the line. |a_i|, |d_i| <= 2^31, so each product
+// fits; their difference reaches 2^63 only when two coordinates of a are
+// both -2^31, and is then taken modulo 2^64 rather than overflowing.
+using LineKey = std::array<std::int64_t, 6>;
+
+LineKey line_key(const WholeLine& line) {
+  std::array<std::int64_t, 3> d = {line.b[0], line.b[1], line.b[2]};
+  const std::int64_t divisor = std::gcd(std::gcd(d[0], d[1]), d[2]);
+  if (divisor != 0) {
+    for (std::int64_t& x : d) x /= divisor;
+  }
+  const std::int64_t first = d[0] != 0 ? d[0] : d[1] != 0 ? d[1] : d[2];
+  if (first < 0) {
+    for (std::int64_t& x : d) x = -x;
+  }
+  const auto moment = [&](int i, int j) {
+    const auto left = static_cast<std::uint64_t>(line.a[i] * d[j]);
+    const auto right = static_cast<std::uint64_t>(line.a[j] * d[i]);
+    return static_cast<std::int64_t>(left - right);
+  };
+  return {d[0], d[1], d[2], moment(1, 2), moment(2, 0), moment(0, 1)};
+}
+
+}  // namespace
 
 bool accept_sheet_line(const WholeLine& line, const ExerciseConditions& conditions) {
   const Line geometric = to_line(line);
@@ -16,6 +46,19 @@ bool accept_sheet_line(const WholeLine& line, const ExerciseConditions& conditio
     return false;
   }
   return accept_exercise(geometric, intersect_planes(geometric), conditions.mode);
+}
+
+bool same_line(const WholeLine& first, const WholeLine& second) {
+  return line_key(first) == line_key(second);
+}
+
+OutcomePattern outcome_pattern(const WholeLine& line) {
+  OutcomePattern pattern{};
+  for (std::size_t p = 0; p < kPlanes.size(); ++p) {
+    const int k = kPlanes[p].normal_axis;
+    pattern[p] = plane_outcome(line.a[k], line.b[k]);
+  }
+  return pattern;
 }
 
 Impossibility prove_impossible(const ExerciseConditions& conditions) {
@@ -55,47 +98,60 @@ std::vector<WholeLine> all_accepted(const ExerciseConditions& conditions) {
   return lines;
 }
 
-Draw pick_from(std::vector<WholeLine> accepted, int count, RandomSource& random) {
-  Draw draw;
-  const std::size_t wanted = static_cast<std::size_t>(count);
-  const std::size_t taken = accepted.size() < wanted ? accepted.size() : wanted;
-  for (std::size_t i = 0; i < taken; ++i) {
-    const std::size_t j = i + random_below(random, accepted.size() - i);
-    std::swap(accepted[i], accepted[j]);
+// Candidates not yet picked, picked from without repetition: the partial
+// Fisher-Yates shuffle, one step a pick.
+struct Pool {
+  std::vector<WholeLine> lines;
+  std::size_t picked = 0;  // lines[0, picked) are gone
+};
+
+// A uniform pick among the pool's candidates whose line is not in `drawn`;
+// false when none is left. Candidates of drawn lines are dropped on the way.
+bool pick_new(Pool& pool, std::set<LineKey>& drawn, RandomSource& random, WholeLine* line) {
+  while (pool.picked < pool.lines.size()) {
+    const std::size_t j = pool.picked + random_below(random, pool.lines.size() - pool.picked);
+    std::swap(pool.lines[pool.picked], pool.lines[j]);
+    const WholeLine candidate = pool.lines[pool.picked++];
+    if (drawn.insert(line_key(candidate)).second) {
+      *line = candidate;
+      return true;
+    }
   }
-  accepted.resize(taken);
-  draw.lines = std::move(accepted);
-  draw.outcome = taken < wanted ? DrawOutcome::AllThereAre : DrawOutcome::Complete;
-  return draw;
+  return false;
 }
 
-Draw sample(const ExerciseConditions& conditions, int count, RandomSource& random,
-            std::int64_t max_tries) {
-  Draw draw;
-  std::set<WholeLine> drawn;
-  const std::int32_t lo = conditions.lower;
-  const std::int32_t hi = conditions.upper;
-  for (std::int64_t tries = 0; std::cmp_less(drawn.size(), count); ++tries) {
-    if (tries == max_tries) {
-      draw.outcome = DrawOutcome::TooRare;
-      break;
+// Uniform over the accepted candidates that the proposal can make and whose
+// line is not in `drawn`; false when the tries run out.
+bool sample_new(const ExerciseConditions& conditions, const Proposal& proposal,
+                std::set<LineKey>& drawn, RandomSource& random, std::int64_t& tries_left,
+                WholeLine* line) {
+  for (; tries_left > 0; --tries_left) {
+    WholeLine candidate;
+    if (!propose(proposal, random, conditions.lower, conditions.upper, &candidate)) continue;
+    if (!accept_sheet_line(candidate, conditions)) continue;
+    if (drawn.insert(line_key(candidate)).second) {
+      --tries_left;
+      *line = candidate;
+      return true;
     }
-    std::array<std::int32_t, 6> values;
-    random_values_between(random, lo, hi, values.data(), 6);
-    const WholeLine line{{values[0], values[1], values[2]}, {values[3], values[4], values[5]}};
-    if (!accept_sheet_line(line, conditions)) continue;
-    if (drawn.insert(line).second) draw.lines.push_back(line);
   }
-  return draw;
+  return false;
+}
+
+std::size_t pattern_index(const OutcomePattern& pattern) {
+  std::size_t index = 0;
+  for (const PlaneOutcome outcome : pattern) index = index * 3 + static_cast<std::size_t>(outcome);
+  return index;
 }
 
 }  // namespace
 
-Draw draw_lines(const ExerciseConditions& conditions, int count, RandomSource& random,
-                DrawStrategy strategy, std::int64_t max_tries) {
+GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int count,
+                      RandomSource& random, DrawStrategy strategy, std::int64_t max_tries) {
+  GroupDraw draw;
+  draw.groups.resize(static_cast<std::size_t>(group_count));
   const Impossibility impossibility = prove_impossible(conditions);
   if (impossibility != Impossibility::None) {
-    Draw draw;
     draw.outcome = DrawOutcome::Impossible;
     draw.impossibility = impossibility;
     return draw;
@@ -104,10 +160,64 @@ Draw draw_lines(const ExerciseConditions& conditions, int count, RandomSource& r
   if (strategy == DrawStrategy::Automatic) {
     strategy = values <= kMaxEnumeratedValues ? DrawStrategy::Enumerate : DrawStrategy::Sample;
   }
-  if (strategy == DrawStrategy::Enumerate) {
-    return pick_from(all_accepted(conditions), count, random);
+  const bool enumerate = strategy == DrawStrategy::Enumerate;
+  const DrawOutcome short_of_lines = enumerate ? DrawOutcome::AllThereAre : DrawOutcome::TooRare;
+  std::set<LineKey> drawn;
+  std::int64_t tries_left = max_tries;
+  Pool all;
+  if (enumerate) all.lines = all_accepted(conditions);
+
+  std::vector<WholeLine>& first = draw.groups[0];
+  // Without fractions 0 lies within the bounds, or no line could be accepted.
+  std::optional<DivisibleValues> divisible;
+  if (!conditions.fractions) divisible.emplace(conditions.lower, conditions.upper);
+  const DivisibleValues* whole = divisible ? &*divisible : nullptr;
+  const Proposal any_accepted = proposal_for(conditions.mode, whole);
+  while (std::cmp_less(first.size(), count)) {
+    WholeLine line;
+    const bool found = enumerate
+                           ? pick_new(all, drawn, random, &line)
+                           : sample_new(conditions, any_accepted, drawn, random, tries_left, &line);
+    if (!found) {
+      draw.outcome = short_of_lines;
+      return draw;
+    }
+    first.push_back(line);
   }
-  return sample(conditions, count, random, max_tries);
+  if (group_count == 1) return draw;
+
+  // The candidates left, by outcome pattern; those already picked are all
+  // of drawn lines.
+  std::array<Pool, 27> by_pattern;
+  for (std::size_t i = all.picked; i < all.lines.size(); ++i) {
+    by_pattern[pattern_index(outcome_pattern(all.lines[i]))].lines.push_back(all.lines[i]);
+  }
+  for (std::size_t g = 1; g < draw.groups.size(); ++g) {
+    for (const WholeLine& model : first) {
+      const OutcomePattern pattern = outcome_pattern(model);
+      WholeLine line;
+      const bool found = enumerate
+                             ? pick_new(by_pattern[pattern_index(pattern)], drawn, random, &line)
+                             : sample_new(conditions, proposal_for(pattern, whole), drawn, random,
+                                          tries_left, &line);
+      if (!found) {
+        draw.outcome = short_of_lines;
+        return draw;
+      }
+      draw.groups[g].push_back(line);
+    }
+  }
+  return draw;
+}
+
+Draw draw_lines(const ExerciseConditions& conditions, int count, RandomSource& random,
+                DrawStrategy strategy, std::int64_t max_tries) {
+  GroupDraw groups = draw_groups(conditions, 1, count, random, strategy, max_tries);
+  Draw draw;
+  draw.lines = std::move(groups.groups[0]);
+  draw.outcome = groups.outcome;
+  draw.impossibility = groups.impossibility;
+  return draw;
 }
 
 }  // namespace spurpunkte::sheet

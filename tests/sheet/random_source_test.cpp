@@ -69,5 +69,34 @@ TEST(RandomSource, SpreadsEvenlyOverARange) {
   }
 }
 
+// A reduction that skips its rejection step is biased where the range does
+// not divide 2^32 (or 2^64): for a span of 3 * 2^30 (or a bound of 3 * 2^62)
+// the high word is floor(3x / 4), and values that are multiples of 3 from the
+// bottom of the range then come up half the time instead of a third. 30000
+// draws with a fixed seed: a third within 0.012, eight standard deviations.
+TEST(RandomSource, DrawsAgainInsteadOfFavouringTheLowValues) {
+  constexpr int kDraws = 30000;
+  RandomSource halves = seeded_random_source(16);
+  constexpr std::int32_t kLower = INT32_MIN;
+  constexpr std::int32_t kUpper = (1 << 30) - 1;
+  int multiples = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    std::int32_t value = 0;
+    random_values_between(halves, kLower, kUpper, &value, 1);
+    if ((std::int64_t{value} - kLower) % 3 == 0) ++multiples;
+  }
+  EXPECT_NEAR(static_cast<double>(multiples) / kDraws, 1.0 / 3, 0.012) << "32-bit";
+
+  RandomSource words = seeded_random_source(16);
+  constexpr std::uint64_t kBound = 3 * (std::uint64_t{1} << 62U);
+  multiples = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    const std::uint64_t value = random_below(words, kBound);
+    ASSERT_LT(value, kBound);
+    if (value % 3 == 0) ++multiples;
+  }
+  EXPECT_NEAR(static_cast<double>(multiples) / kDraws, 1.0 / 3, 0.012) << "64-bit";
+}
+
 }  // namespace
 }  // namespace spurpunkte::sheet

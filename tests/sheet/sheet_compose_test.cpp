@@ -39,7 +39,7 @@ const DrawMessageCase kDrawMessageCases[] = {
      {},
      1,
      10,
-     "passende Geraden sind zu selten; nach 150000000 Versuchen nur 1 von 10 gefunden. Kein "
+     "passende Geraden sind zu selten; nach 20000000 Versuchen nur 1 von 10 gefunden. Kein "
      "Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche helfen."},
     {DrawOutcome::Impossible,
      Impossibility::TooFewValues,

@@ -57,9 +57,9 @@ TEST(RunSheet, SaysWhenFewerOrNoneExist) {
       run({"-s", "1", "-n", "100", "--von", "-1", "--bis", "1", "-f", "unendlich"});
   EXPECT_EQ(fewer.status, kExitSheet);
   EXPECT_EQ(fewer.messages,
-            "spurpunkte-blatt: es gibt nur 36 solche Geraden; das Blatt enth\u00e4lt alle.\n");
-  EXPECT_NE(fewer.output.find("Aufgabe 36\n"), std::string::npos);
-  EXPECT_EQ(fewer.output.find("Aufgabe 37\n"), std::string::npos);
+            "spurpunkte-blatt: es gibt nur 15 solche Geraden; das Blatt enth\u00e4lt alle.\n");
+  EXPECT_NE(fewer.output.find("Aufgabe 15\n"), std::string::npos);
+  EXPECT_EQ(fewer.output.find("Aufgabe 16\n"), std::string::npos);
 
   const SheetRunResult none = run({"-s", "1", "--von", "1", "--bis", "9", "-f", "2"});
   EXPECT_EQ(none.status, kExitNoSheet);
