@@ -26,7 +26,14 @@ std::string equation(const WorkedStep& step, const StepSpelling& spelling) {
     if (step.direction < 0) text += spelling.minus;
   } else {
     text += spelling.number({step.base, 1});
-    text += step.direction < 0 ? " " + std::string(spelling.minus) + " " : std::string(" + ");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + string.
+    if (step.direction < 0) {
+      text += ' ';
+      text += spelling.minus;
+      text += ' ';
+    } else {
+      text += " + ";
+    }
   }
   return text + term + " = 0";
 }
@@ -34,7 +41,11 @@ std::string equation(const WorkedStep& step, const StepSpelling& spelling) {
 std::string point_text(const WorkedStep& step, const StepSpelling& spelling) {
   std::string text = spelling.point(step.plane) + std::string(spelling.point_open);
   for (std::size_t axis = 0; axis < step.point.size(); ++axis) {
-    if (axis > 0) text += " " + std::string(spelling.separator) + " ";
+    if (axis > 0) {
+      text += ' ';
+      text += spelling.separator;
+      text += ' ';
+    }
     text += spelling.number(step.point[axis]);
   }
   return text + std::string(spelling.point_close);
@@ -45,7 +56,9 @@ std::string plain_number(const Fraction& value) {
 }
 
 std::string plain_axis(int axis) {
-  return "x" + std::to_string(axis + 1);
+  std::string name(1, 'x');
+  name += std::to_string(axis + 1);
+  return name;
 }
 
 std::string plain_plane(const PlaneDescription& plane) {
