@@ -59,10 +59,9 @@ std::string quoted(std::string_view text) {
     } else if (byte == '\r') {
       out += "\\r";
       ++at;
-    } else if (byte < 0x80) {
-      out += hex_escape(byte);
-      ++at;
-    } else if (const std::size_t length = sequence_length(text, at); length == 0) {
+    } else if (const std::size_t length = byte < 0x80 ? 0 : sequence_length(text, at);
+               length == 0) {
+      // Other ASCII controls, and bytes that do not start a UTF-8 sequence.
       out += hex_escape(byte);
       ++at;
     } else if (byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) {

@@ -283,7 +283,9 @@ constexpr std::string_view kHelpIndent = "                     ";
 
 std::size_t letters(std::string_view text) {
   std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++count;
+  }
   return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace spurpunkte::sheet {
@@ -262,7 +263,7 @@ void place_ticks(Sketch& sketch, const TickStep& step) {
   };
   // The positive ticks of one axis are `count` consecutive entries.
   const auto number_axis = [&](int axis) {
-    SketchTick* positive = sketch.ticks.data() + (2 * axis + 1) * count;
+    SketchTick* positive = sketch.ticks.data() + static_cast<std::ptrdiff_t>(2 * axis + 1) * count;
     int nearest = -1;
     bool any = false;
     if (axis != 0) {
@@ -493,7 +494,9 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
     point.at = scaled(project(x[0], x[1], x[2]), sketch.unit);
     // From the axis of the first non-zero coordinate, parallel to the next.
     const int first = x[0] != 0.0 ? 0 : x[1] != 0.0 ? 1 : 2;
-    const bool on_axis = (x[0] != 0.0) + (x[1] != 0.0) + (x[2] != 0.0) < 2;
+    const int nonzero = static_cast<int>(x[0] != 0.0) + static_cast<int>(x[1] != 0.0) +
+                        static_cast<int>(x[2] != 0.0);
+    const bool on_axis = nonzero < 2;
     if (!on_axis) {
       point.has_path = true;
       point.path = {scaled(axis_point(first, x[static_cast<std::size_t>(first)]), sketch.unit),

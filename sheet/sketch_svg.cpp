@@ -37,10 +37,11 @@ std::string subscript(std::string_view digits) {
 std::string number_text(const TickNumber& n) {
   std::string text = std::to_string(n.mantissa);
   if (n.exponent == 0) return text;
-  if (n.mantissa == 1)
+  if (n.mantissa == 1) {
     text.clear();
-  else
+  } else {
     text += "\u00b7";
+  }
   return text + "10<tspan class=\"hoch\" dy=\"" + decimal(-0.4 * kNumberSize) + "\">" +
          std::to_string(n.exponent) + "</tspan>";
 }

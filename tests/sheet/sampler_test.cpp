@@ -49,13 +49,19 @@ std::vector<WholeLine> accepted_candidates(const ExerciseConditions& conditions)
   const int lo = conditions.lower;
   const int hi = conditions.upper;
   WholeLine line;
-  for (line.a[0] = lo; line.a[0] <= hi; ++line.a[0])
-    for (line.a[1] = lo; line.a[1] <= hi; ++line.a[1])
-      for (line.a[2] = lo; line.a[2] <= hi; ++line.a[2])
-        for (line.b[0] = lo; line.b[0] <= hi; ++line.b[0])
-          for (line.b[1] = lo; line.b[1] <= hi; ++line.b[1])
-            for (line.b[2] = lo; line.b[2] <= hi; ++line.b[2])
+  for (line.a[0] = lo; line.a[0] <= hi; ++line.a[0]) {
+    for (line.a[1] = lo; line.a[1] <= hi; ++line.a[1]) {
+      for (line.a[2] = lo; line.a[2] <= hi; ++line.a[2]) {
+        for (line.b[0] = lo; line.b[0] <= hi; ++line.b[0]) {
+          for (line.b[1] = lo; line.b[1] <= hi; ++line.b[1]) {
+            for (line.b[2] = lo; line.b[2] <= hi; ++line.b[2]) {
               if (accept_sheet_line(line, conditions)) all.push_back(line);
+            }
+          }
+        }
+      }
+    }
+  }
   return all;
 }
 
