@@ -6,32 +6,36 @@
 namespace spurpunkte {
 namespace {
 
+double component(const Vec3& v, int axis) {
+  return axis == 0 ? v.x1 : axis == 1 ? v.x2 : v.x3;
+}
+
+const PlaneResult& result_of(const LineIntersections& s, int plane) {
+  return plane == 0 ? s.s12 : plane == 1 ? s.s13 : s.s23;
+}
+
 // Every number formatted from the doubles of the line and its points.
 struct FormattedNumbers {
   const Line& line;
   const LineIntersections& s;
 
-  char* a1(char* p) const { return write_whole(p, line.a.x1); }
-  char* a2(char* p) const { return write_whole(p, line.a.x2); }
-  char* a3(char* p) const { return write_whole(p, line.a.x3); }
-  char* b1(char* p) const { return write_whole(p, line.b.x1); }
-  char* b2(char* p) const { return write_whole(p, line.b.x2); }
-  char* b3(char* p) const { return write_whole(p, line.b.x3); }
-  char* s12_x1(char* p) const { return write_whole(p, s.s12.point.x1); }
-  char* s12_x2(char* p) const { return write_whole(p, s.s12.point.x2); }
-  char* s13_x1(char* p) const { return write_whole(p, s.s13.point.x1); }
-  char* s13_x3(char* p) const { return write_whole(p, s.s13.point.x3); }
-  char* s23_x2(char* p) const { return write_whole(p, s.s23.point.x2); }
-  char* s23_x3(char* p) const { return write_whole(p, s.s23.point.x3); }
+  char* base(char* p, int axis) const { return write_whole(p, component(line.a, axis)); }
+  char* direction(char* p, int axis) const { return write_whole(p, component(line.b, axis)); }
+  char* point(char* p, int plane, int own) const {
+    const PlaneDescription& d = kPlanes[static_cast<std::size_t>(plane)];
+    return write_whole(
+        p, component(result_of(s, plane).point, own == 0 ? d.first_axis : d.second_axis));
+  }
 };
 
 }  // namespace
 
 void print_exercise(OutputSink& out, const Line& line, const LineIntersections& intersections) {
   char* const p = reserve_output(out, report_layout::kMaxReportBytes);
-  commit_output(out, report_layout::lay_out_report(
-                         p, FormattedNumbers{line, intersections}, intersections.s12.outcome,
-                         intersections.s13.outcome, intersections.s23.outcome));
+  commit_output(
+      out, report_layout::lay_out_report(
+               p, FormattedNumbers{line, intersections},
+               {intersections.s12.outcome, intersections.s13.outcome, intersections.s23.outcome}));
 }
 
 }  // namespace spurpunkte

@@ -5,6 +5,7 @@
 
 #include "console/answer_reader.hpp"
 #include "console/exercise_report.hpp"
+#include "console/formatted_runs.hpp"
 #include "console/report_tables.hpp"
 
 namespace spurpunkte {
@@ -57,7 +58,7 @@ GeneratorSettings read_settings(InputSource& in, OutputSink& out) {
              "Sie wollen keine Anforderungen an die Aufgaben stellen  (4)\n"
              "Geben Sie 1 oder 2 oder 3 ein\n");
   const std::optional<char> choice = read_answer_char(in);
-  settings.mode = selection_mode_for(choice.has_value(), choice.value_or('\n'));
+  settings.mode = selection_mode_for(choice);
   return settings;
 }
 
@@ -65,14 +66,23 @@ std::int64_t generate_exercises(const GeneratorSettings& settings, InputSource& 
                                 OutputSink& out) {
   write_text(out, "Bitte warten ........\n\n");
   flush_output(out);
+  if (output_lost(out)) return 0;
 
-  // Narrow bounds, the usual case, take the tables: the same reports, faster.
-  ReportTables tables;
-  if (build_report_tables(settings.lower, settings.upper, tables)) {
-    return enumerate_with_tables(tables, settings.mode, in, out);
+  // Narrow bounds with short texts, the usual case, take the tables; all
+  // others format their numbers as they go. The same reports either way.
+  {
+    ReportTables<8> tables;
+    if (build_report_tables(settings.lower, settings.upper, tables)) {
+      return enumerate_with_tables(tables, settings.mode, in, out);
+    }
   }
-
-  return enumerate_line_by_line(settings, in, out);
+  {
+    ReportTables<16> tables;
+    if (build_report_tables(settings.lower, settings.upper, tables)) {
+      return enumerate_with_tables(tables, settings.mode, in, out);
+    }
+  }
+  return enumerate_formatted(settings.lower, settings.upper, settings.mode, in, out);
 }
 
 std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSource& in,
@@ -93,6 +103,7 @@ std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSour
               if (!accept_exercise(line, intersections, settings.mode)) continue;
               ++count;
               print_exercise(out, line, intersections);
+              if (output_lost(out)) return count;
               wait_for_key(in);
             }
           }
@@ -104,6 +115,7 @@ std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSour
 }
 
 void finish_run(std::int64_t exercise_count, InputSource& in, OutputSink& out) {
+  if (output_lost(out)) return;
   write_text(out, "Anzahl Aufgaben = ");
   write_integer(out, exercise_count);
   write_text(out, "\n\n\nBitte Programm beenden mit ENTER\n");

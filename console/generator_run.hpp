@@ -24,16 +24,18 @@ GeneratorSettings read_settings(InputSource& in, OutputSink& out);
 
 // "Bitte warten", then every candidate within the bounds in ascending order of
 // (a1, a2, a3, b1, b2, b3); each accepted one is printed and followed by a
-// pause. Returns how many were accepted.
+// pause. Stops at once when the output is lost. Returns how many were accepted
+// and printed.
 std::int64_t generate_exercises(const GeneratorSettings& settings, InputSource& in,
                                 OutputSink& out);
 
-// The same enumeration line by line, for bounds of any width: each candidate's
-// intersections computed and its numbers formatted on their own.
+// The same enumeration as the six plain nested loops: each candidate's
+// intersections computed and its numbers formatted on their own. Too slow for
+// the run itself; it is the reference whose bytes the faster paths match.
 std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSource& in,
                                     OutputSink& out);
 
-// The count line and the final pause.
+// The count line and the final pause; nothing once the output is lost.
 void finish_run(std::int64_t exercise_count, InputSource& in, OutputSink& out);
 
 // The whole dialogue; everything written has been flushed on return.

@@ -25,7 +25,13 @@ bool refill_input(InputSource& in) {
     in.at_end = true;
     return false;
   }
-  if (in.prompt_output != nullptr) flush_output(*in.prompt_output);
+  if (in.prompt_output != nullptr) {
+    flush_output(*in.prompt_output);
+    if (output_lost(*in.prompt_output)) {
+      in.at_end = true;
+      return false;
+    }
+  }
   for (;;) {
     const ssize_t got = ::read(in.fd, in.block.data(), in.block.size());
     if (got > 0) {

@@ -23,7 +23,8 @@ struct InputSource {
   const char* end = nullptr;
   bool at_end = false;
   // Flushed before every read that may block, so the prompt is on the screen
-  // while the program waits for its answer.
+  // while the program waits for its answer. Once that output is lost nobody
+  // can see a question, and the input counts as ended.
   OutputSink* prompt_output = nullptr;
   // The last read was a bound that stopped inside its line (see read_answer_char).
   bool inside_bound_line = false;

@@ -46,6 +46,8 @@ void flush_output(OutputSink& out) {
     const std::size_t kept = out.memory->size();
     const std::size_t room = kept < out.memory_limit ? out.memory_limit - kept : 0;
     out.memory->append(out.block.data(), out.used < room ? out.used : room);
+    // Like a reader that leaves after `limit` bytes.
+    if (out.used >= room) out.failed = true;
   }
   out.used = 0;
 }

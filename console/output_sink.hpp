@@ -2,8 +2,10 @@
 // descriptor (the real program's standard output) or a string (tests).
 //
 // Writing never fails from the caller's point of view. Once the descriptor
-// refuses a write (a closed pipe, a full disk, a closed descriptor) everything
-// after is dropped, so the run can go on to its end.
+// refuses a write (a closed pipe, a full disk, a file-size limit, a closed
+// descriptor) `failed` is set and everything after is dropped; what was
+// written before stays as it is. Nothing can reach anyone then, so the run
+// stops at once (see output_lost).
 #pragma once
 
 #include <array>
@@ -13,7 +15,7 @@
 
 namespace spurpunkte {
 
-inline constexpr std::size_t kOutputBlock = std::size_t{128} * 1024;
+inline constexpr std::size_t kOutputBlock = std::size_t{256} * 1024;
 
 struct OutputSink {
   int fd = -1;                    // written with write(2) when >= 0
@@ -25,7 +27,8 @@ struct OutputSink {
 };
 
 OutputSink output_to_fd(int fd);
-// Keeps at most `limit` bytes of what is written, the first ones.
+// Keeps at most `limit` bytes of what is written, the first ones; reaching the
+// limit loses the output, as when a reader leaves after that many bytes.
 OutputSink output_to_string(std::string* text, std::size_t limit = std::string::npos);
 
 // Hands everything buffered on to the descriptor or string.
@@ -43,5 +46,10 @@ inline void commit_output(OutputSink& out, const char* end) {
 }
 
 void write_text(OutputSink& out, std::string_view text);
+
+// True once a write has failed: nothing written from then on reaches anyone.
+inline bool output_lost(const OutputSink& out) {
+  return out.failed;
+}
 
 }  // namespace spurpunkte

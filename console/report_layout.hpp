@@ -1,107 +1,194 @@
-// The layout of one exercise's report, shared by the two ways the numbers in
-// it are produced: formatted from the line (print_exercise) and looked up in
-// tables built once per run (the narrow-bounds enumeration).
+// The layout of one exercise's report, shared by every way its numbers are
+// produced: formatted from the line and its intersections (print_exercise),
+// copied from tables made once per run, or formatted a run of b3 at a time.
 //
-// `Numbers` provides char* f(char*) const for each of the given values (a1 ..
-// b3) and each coordinate of a single point that is not on the plane's normal
-// axis (s12_x1, s12_x2, s13_x1, s13_x3, s23_x2, s23_x3). Each writes its text
-// and returns the end; the normal coordinate is always +0.0 and prints as "0".
+// Every text is a constant known at compile time where it is put, so each put
+// becomes a few plain stores.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
+#include "console/output_sink.hpp"
 #include "console/whole_format.hpp"
 #include "geometry/line_planes.hpp"
 
 namespace spurpunkte::report_layout {
 
-// Fixed text of about 420 bytes plus twelve numbers; the report writers may
-// also store up to 8 bytes past their end.
-inline constexpr std::size_t kMaxReportBytes = 512 + 12 * kMaxWholeChars;
+// The numbers of one report. Each call writes one number's text at `out` and
+// returns its end:
+//   base(out, axis), direction(out, axis)   a and b on axis 0 (x1) to 2 (x3);
+//   point(out, plane, own)                  the single point of kPlanes[plane]
+//                                           on its own axis 0 (first) or 1.
+// The point's coordinate on the normal axis is always +0.0 and part of the
+// fixed text. A writer may store up to kNumberSpill bytes past the end it
+// returns; the text after it overwrites them.
+template <typename Numbers>
+concept ReportNumbers = requires(const Numbers& numbers, char* out, int index) {
+  { numbers.base(out, index) } -> std::same_as<char*>;
+  { numbers.direction(out, index) } -> std::same_as<char*>;
+  { numbers.point(out, index, index) } -> std::same_as<char*>;
+};
 
-// Copies a literal; the size is known at compile time, so this becomes a few
-// plain stores.
-template <std::size_t N>
-inline char* put(char* out, const char (&text)[N]) {
-  std::memcpy(out, text, N - 1);
-  return out + (N - 1);
+inline constexpr std::size_t kNumberSpill = 16;
+
+// Before a, b of each axis: the line's lines "x1= a + r*b".
+inline constexpr std::array<std::string_view, 3> kGivenLineStart = {
+    "Die Gerade mit der Parameterform:\n(g):\nx1= ", "\nx2= ", "\nx3= "};
+inline constexpr std::string_view kTimesR = " + r*";
+inline constexpr std::string_view kTraceHeading =
+    "\nhaben mit den Koordinatenachsen folgende Schnittpunkte\n";
+inline constexpr std::string_view kPausePrompt =
+    "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
+
+// One plane's block, by its outcome. A single point is the prefix, its first
+// own coordinate, the middle, its second own coordinate and the suffix; the
+// "0" of the normal axis stands in whichever fixed text is at its place.
+struct PlaneTexts {
+  std::string_view none;     // NoIntersection: one line
+  std::string_view lies_in;  // LiesInPlane: two lines
+  std::string_view prefix;
+  std::string_view middle;
+  std::string_view suffix;
+};
+
+// In the order of kPlanes.
+inline constexpr std::array<PlaneTexts, 3> kPlaneTexts = {{
+    {"Es gibt keine Schnittpunkte mit der x1-x2-Ebene:\n",
+     "Es gibt unendlich viele Schnittpunkte mit der x1-x2-Ebene\n"
+     "weil g in der x1-x2-Ebene liegt !\n",
+     "Schnittpunkt mit der x1-x2-Ebene: S12(", " | ", " | 0)\n"},
+    {"Es gibt keine Schnittpunkte mit der x1-x3-Ebene:\n",
+     "Es gibt unendlich viele Schnittpunkte mit der x1-x3-Ebene\n"
+     "weil g in der x1-x3-Ebene liegt !\n",
+     "Schnittpunkt mit der x1-x3-Ebene: S13(", " | 0 | ", ")\n"},
+    {"Es gibt keine Schnittpunkte mit der x2-x3-Ebene:\n",
+     "Es gibt unendlich viele Schnittpunkte mit der x2-x3-Ebene\n"
+     "weil g in der x2-x3-Ebene liegt !\n",
+     "Schnittpunkt mit der x2-x3-Ebene: S23(0 | ", " | ", ")\n"},
+}};
+
+constexpr bool texts_follow_planes() {
+  for (std::size_t i = 0; i < kPlanes.size(); ++i) {
+    if (kPlaneTexts[i].prefix.find(kPlanes[i].point_name) == std::string_view::npos) return false;
+  }
+  return true;
+}
+static_assert(texts_follow_planes(), "kPlaneTexts must list the planes in the order of kPlanes");
+
+// The largest head (everything before b3) and the largest report, when no
+// number's text is longer than `number_chars`.
+constexpr std::size_t max_head_bytes(std::size_t number_chars) {
+  std::size_t bytes = 3 * kTimesR.size() + 5 * number_chars;
+  for (const std::string_view start : kGivenLineStart) bytes += start.size();
+  return bytes;
 }
 
-// One plane's block: a line for no point, two lines for g lying in the
-// plane, or the point line, whose two coordinates off the normal axis come
-// from `first` and `second` with the fixed text around them.
-template <std::size_t None, std::size_t Infinite, std::size_t Prefix, std::size_t Middle,
-          std::size_t Suffix, typename First, typename Second>
-inline char* put_plane(char* p, PlaneOutcome outcome, const char (&none)[None],
-                       const char (&infinite)[Infinite], const char (&prefix)[Prefix], First first,
-                       const char (&middle)[Middle], Second second, const char (&suffix)[Suffix]) {
+constexpr std::size_t max_report_bytes(std::size_t number_chars) {
+  std::size_t bytes =
+      max_head_bytes(number_chars) + number_chars + kTraceHeading.size() + kPausePrompt.size();
+  for (const PlaneTexts& t : kPlaneTexts) {
+    bytes += std::max({t.none.size(), t.lies_in.size(),
+                       t.prefix.size() + t.middle.size() + t.suffix.size() + 2 * number_chars});
+  }
+  return bytes;
+}
+
+// Room for a head laid out ahead of its reports and copied into each as one
+// block of fixed size: its largest size with the spill of its last number,
+// rounded up to whole 16-byte blocks.
+constexpr std::size_t head_room(std::size_t number_chars) {
+  return (max_head_bytes(number_chars) + kNumberSpill + 15) / 16 * 16;
+}
+
+// Room for any report, with the spill of its last number.
+inline constexpr std::size_t kMaxReportBytes = max_report_bytes(kMaxWholeChars) + kNumberSpill;
+static_assert(kMaxReportBytes <= kOutputBlock, "a report must fit the output block");
+
+// Copies a text whose size is a constant where the call is inlined.
+inline char* put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The head of the report: everything before b3, the part that the innermost
+// loop of the enumeration does not change.
+template <ReportNumbers Numbers>
+inline char* lay_out_head(char* p, const Numbers& n) {
+  p = put(p, kGivenLineStart[0]);
+  p = n.base(p, 0);
+  p = put(p, kTimesR);
+  p = n.direction(p, 0);
+  p = put(p, kGivenLineStart[1]);
+  p = n.base(p, 1);
+  p = put(p, kTimesR);
+  p = n.direction(p, 1);
+  p = put(p, kGivenLineStart[2]);
+  p = n.base(p, 2);
+  return put(p, kTimesR);
+}
+
+template <std::size_t Plane, ReportNumbers Numbers>
+inline char* put_plane(char* p, const Numbers& n, PlaneOutcome outcome) {
+  constexpr const PlaneTexts& texts = kPlaneTexts[Plane];
   switch (outcome) {
     case PlaneOutcome::NoIntersection:
-      return put(p, none);
+      return put(p, texts.none);
     case PlaneOutcome::LiesInPlane:
-      return put(p, infinite);
+      return put(p, texts.lies_in);
     case PlaneOutcome::SinglePoint:
       break;
   }
-  p = put(p, prefix);
-  p = first(p);
-  p = put(p, middle);
-  p = second(p);
-  return put(p, suffix);
+  p = put(p, texts.prefix);
+  p = n.point(p, Plane, 0);
+  p = put(p, texts.middle);
+  p = n.point(p, Plane, 1);
+  return put(p, texts.suffix);
 }
 
-// The head of the report: everything before b3, the only part that the
-// innermost loop of the enumeration does not change.
-inline constexpr std::size_t kMaxHeadBytes = 43 + 15 + 10 + 5 * 7;
-
-template <typename Numbers>
-inline char* lay_out_head(char* p, const Numbers& n) {
-  p = put(p, "Die Gerade mit der Parameterform:\n(g):\nx1= ");
-  p = n.a1(p);
-  p = put(p, " + r*");
-  p = n.b1(p);
-  p = put(p, "\nx2= ");
-  p = n.a2(p);
-  p = put(p, " + r*");
-  p = n.b2(p);
-  p = put(p, "\nx3= ");
-  p = n.a3(p);
-  return put(p, " + r*");
-}
+// The outcomes of the three planes, in the order of kPlanes.
+using PlaneOutcomes = std::array<PlaneOutcome, 3>;
 
 // The rest of the report, from b3 on.
-template <typename Numbers>
-inline char* lay_out_tail(char* p, const Numbers& n, PlaneOutcome s12, PlaneOutcome s13,
-                          PlaneOutcome s23) {
-  p = n.b3(p);
-  p = put(p, "\nhaben mit den Koordinatenachsen folgende Schnittpunkte\n");
-
-  p = put_plane(
-      p, s12, "Es gibt keine Schnittpunkte mit der x1-x2-Ebene:\n",
-      "Es gibt unendlich viele Schnittpunkte mit der x1-x2-Ebene\n"
-      "weil g in der x1-x2-Ebene liegt !\n",
-      "Schnittpunkt mit der x1-x2-Ebene: S12(", [&](char* q) { return n.s12_x1(q); }, " | ",
-      [&](char* q) { return n.s12_x2(q); }, " | 0)\n");
-  p = put_plane(
-      p, s13, "Es gibt keine Schnittpunkte mit der x1-x3-Ebene:\n",
-      "Es gibt unendlich viele Schnittpunkte mit der x1-x3-Ebene\n"
-      "weil g in der x1-x3-Ebene liegt !\n",
-      "Schnittpunkt mit der x1-x3-Ebene: S13(", [&](char* q) { return n.s13_x1(q); }, " | 0 | ",
-      [&](char* q) { return n.s13_x3(q); }, ")\n");
-  p = put_plane(
-      p, s23, "Es gibt keine Schnittpunkte mit der x2-x3-Ebene:\n",
-      "Es gibt unendlich viele Schnittpunkte mit der x2-x3-Ebene\n"
-      "weil g in der x2-x3-Ebene liegt !\n",
-      "Schnittpunkt mit der x2-x3-Ebene: S23(0 | ", [&](char* q) { return n.s23_x2(q); }, " | ",
-      [&](char* q) { return n.s23_x3(q); }, ")\n");
-  return put(p, "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n");
+template <ReportNumbers Numbers>
+inline char* lay_out_tail(char* p, const Numbers& n, const PlaneOutcomes& outcomes) {
+  p = n.direction(p, 2);
+  p = put(p, kTraceHeading);
+  p = put_plane<0>(p, n, outcomes[0]);
+  p = put_plane<1>(p, n, outcomes[1]);
+  p = put_plane<2>(p, n, outcomes[2]);
+  return put(p, kPausePrompt);
 }
 
-template <typename Numbers>
-inline char* lay_out_report(char* p, const Numbers& n, PlaneOutcome s12, PlaneOutcome s13,
-                            PlaneOutcome s23) {
-  return lay_out_tail(lay_out_head(p, n), n, s12, s13, s23);
+template <ReportNumbers Numbers>
+inline char* lay_out_report(char* p, const Numbers& n, const PlaneOutcomes& outcomes) {
+  return lay_out_tail(lay_out_head(p, n), n, outcomes);
+}
+
+// A head laid out once for a run of reports that share it, copied into each
+// as one block of Room bytes, of which the first `size` are kept.
+template <std::size_t Room>
+struct LaidOutHead {
+  std::array<char, Room> bytes;
+  std::size_t size = 0;
+};
+
+template <std::size_t Room, ReportNumbers Numbers>
+inline void lay_out_head_ahead(LaidOutHead<Room>& head, const Numbers& n) {
+  head.size = static_cast<std::size_t>(lay_out_head(head.bytes.data(), n) - head.bytes.data());
+}
+
+// One report of such a run: the head, then the rest from b3 on.
+template <std::size_t Room, ReportNumbers Numbers>
+inline void write_report(OutputSink& out, const LaidOutHead<Room>& head, const Numbers& n,
+                         const PlaneOutcomes& outcomes) {
+  char* const p = reserve_output(out, kMaxReportBytes);
+  std::memcpy(p, head.bytes.data(), Room);
+  commit_output(out, lay_out_tail(p + head.size, n, outcomes));
 }
 
 }  // namespace spurpunkte::report_layout

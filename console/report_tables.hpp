@@ -1,45 +1,45 @@
-// The enumeration for narrow bounds. Every text a report can hold there is
-// made once per run: the n given values, and each trace coordinate, which
-// depends on just four loop values (n^4 of them). The enumeration then only
-// copies texts; its reports are byte for byte those of print_exercise.
+// The enumeration for narrow bounds with short texts. Every text a report can
+// hold there is made once per run: the n given values, and each trace
+// coordinate, which depends on just four loop values (n^4 of them). The
+// enumeration then only copies texts, each as one store of Slot bytes; its
+// reports are byte for byte those of print_exercise.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "console/input_source.hpp"
 #include "console/output_sink.hpp"
+#include "console/packed_text.hpp"
 #include "geometry/line_planes.hpp"
 
 namespace spurpunkte {
 
-// Up to 16 values per coordinate: the coordinate table then holds 65536 texts, 512 KiB.
-inline constexpr int kMaxTableValues = 16;
+// The coordinate texts may take this much: with 8-byte slots up to 16 values
+// per coordinate, with 16-byte slots up to 13.
+inline constexpr std::size_t kMaxTableBytes = std::size_t{512} * 1024;
 
-// A text of at most 7 characters, its length in the last byte, copied as one
-// 8-byte store.
-struct ShortText {
-  std::array<char, 8> bytes{};
-};
-
+template <std::size_t Slot>
 struct ReportTables {
-  int n = 0;                          // values per coordinate
-  std::vector<double> value;          // lower + i
-  std::vector<ShortText> value_text;  // [i]
+  std::size_t n = 0;  // values per coordinate
+  std::int32_t lower = 0;
+  std::vector<PackedText<Slot>> value_text;  // [i] for the value lower + i
   // [((a_own * n + b_own) * n + a_normal) * n + b_normal], by value index;
   // empty where b_normal is 0, as there is no point then.
-  std::vector<ShortText> coordinate_text;
+  std::vector<PackedText<Slot>> coordinate_text;
   std::vector<PlaneOutcome> outcome;  // [a_normal * n + b_normal]
 };
 
-// Fills `tables` and returns true when the bounds hold 1 to kMaxTableValues
-// values and every text fits a ShortText.
-bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables& tables);
+// Fills `tables` and returns true when the bounds hold at least one value, the
+// coordinate texts fit kMaxTableBytes, and every text fits its slot.
+template <std::size_t Slot>
+bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables<Slot>& tables);
 
-// Every candidate in the enumeration order, each accepted one reported and
-// followed by a pause. Returns how many were accepted.
-std::int64_t enumerate_with_tables(const ReportTables& tables, SelectionMode mode, InputSource& in,
-                                   OutputSink& out);
+// Every accepted candidate in the enumeration order, reported and followed by
+// a pause; stops at once when the output is lost. Returns how many there were.
+template <std::size_t Slot>
+std::int64_t enumerate_with_tables(const ReportTables<Slot>& tables, SelectionMode mode,
+                                   InputSource& in, OutputSink& out);
 
 }  // namespace spurpunkte

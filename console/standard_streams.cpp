@@ -6,9 +6,10 @@
 namespace spurpunkte {
 
 int run_generator() {
-  // A reader that goes away must not end the run: writes then fail with EPIPE
-  // and are dropped instead of the process being killed.
+  // A reader that goes away, or a file-size limit, must not kill the process:
+  // the write then fails (EPIPE, EFBIG) and the run stops as for a full disk.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   // The buffers are large; keep them off the stack.
   static OutputSink out = output_to_fd(1);
   static InputSource in = input_from_fd(0, &out);

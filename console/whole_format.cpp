@@ -9,35 +9,6 @@
 namespace spurpunkte {
 namespace {
 
-// Small whole numbers are nearly every value a report holds; they are copied
-// from a table as one 8-byte store, the text padded and its length in the last byte.
-constexpr int kSmallLimit = 999;
-
-struct SmallText {
-  std::array<char, 8> bytes;
-};
-
-constexpr std::array<SmallText, 2 * kSmallLimit + 1> make_small_texts() {
-  std::array<SmallText, 2 * kSmallLimit + 1> table{};
-  for (int value = -kSmallLimit; value <= kSmallLimit; ++value) {
-    std::array<char, 8> bytes{};
-    int size = 0;
-    int magnitude = value < 0 ? -value : value;
-    if (value < 0) bytes[size++] = '-';
-    const int digits = magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
-    for (int d = digits - 1; d >= 0; --d) {
-      bytes[size + d] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    }
-    size += digits;
-    bytes[7] = static_cast<char>(size);
-    table[value + kSmallLimit].bytes = bytes;
-  }
-  return table;
-}
-
-constexpr std::array<SmallText, 2 * kSmallLimit + 1> kSmallTexts = make_small_texts();
-
 char* write_integer(char* out, std::int64_t value) {
   return std::to_chars(out, out + kMaxWholeChars, value).ptr;
 }
@@ -71,21 +42,9 @@ char* write_large(char* out, double magnitude, bool negative) {
 
 }  // namespace
 
-char* write_whole(char* out, double value) {
-  // Within the table, fractions included: the fraction v - trunc(v) is exact
-  // there, and moves the whole part one away from zero from a half on.
-  if (value > -kSmallLimit && value < kSmallLimit) {
-    int whole = static_cast<int>(value);
-    const double fraction = value - whole;
-    whole += static_cast<int>(fraction >= 0.5) - static_cast<int>(fraction <= -0.5);
-    if (whole == 0 && value < 0.0) {
-      std::memcpy(out, "-0", 2);
-      return out + 2;
-    }
-    const SmallText& text = kSmallTexts[whole + kSmallLimit];
-    std::memcpy(out, text.bytes.data(), 8);
-    return out + text.bytes[7];
-  }
+namespace whole_format_detail {
+
+char* write_large_whole(char* out, double value) {
   if (std::isnan(value)) {
     std::memcpy(out, "nan", 3);
     return out + 3;
@@ -109,6 +68,8 @@ char* write_whole(char* out, double value) {
   if (negative) *out++ = '-';
   return write_integer(out, static_cast<std::int64_t>(rounded));
 }
+
+}  // namespace whole_format_detail
 
 std::string format_whole(double value) {
   std::array<char, kMaxWholeChars> text;

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the dialogue as its whole input and checks what
-// must hold for any input. The enumeration runs only where the bounds hold at
-// most 6 values, so that no input makes a run take long; where they hold at
-// most 4, the tables and the line-by-line loop must also agree byte for byte.
+// must hold for any input, at any bounds. The run's output is kept to its
+// first kKeptBytes, after which it counts as lost and the run stops, as for a
+// reader that leaves: so no input makes a run take long, however wide its
+// bounds. Where the bounds hold at most 8 values, the path the run takes and
+// the line-by-line loop must also agree byte for byte.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,8 @@ constexpr std::string_view kMenuEnd = "Geben Sie 1 oder 2 oder 3 ein\n";
 constexpr std::string_view kPleaseWait = "Bitte warten ........\n\n";
 constexpr std::string_view kCountStart = "Anzahl Aufgaben = ";
 constexpr std::string_view kEndPrompt = "\n\n\nBitte Programm beenden mit ENTER\n";
+constexpr std::string_view kReportEnd = "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
+constexpr std::size_t kKeptBytes = std::size_t{1} << 16;
 
 // Splits off the next line, without its '\n'; nullopt when none is left.
 std::optional<std::string_view> next_line(std::string_view& text) {
@@ -157,31 +161,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "menu last");
 
   const std::int64_t values = std::int64_t{settings.upper} - settings.lower + 1;
-  if (values > 6) return 0;
-  const std::size_t settings_size = output.size();
   const std::string_view rest(in.next, static_cast<std::size_t>(in.end - in.next));
 
-  const std::int64_t count = generate_exercises(settings, in, out);
-  finish_run(count, in, out);
-  flush_output(out);
+  std::string run_output;
+  OutputSink run_out = output_to_string(&run_output, kKeptBytes);
+  const std::int64_t count = generate_exercises(settings, in, run_out);
+  finish_run(count, in, run_out);
+  flush_output(run_out);
+  const bool whole = !output_lost(run_out);
 
-  std::string_view text(output);
-  text.remove_prefix(settings_size);
+  std::string_view text(run_output);
   require(take_prefix(text, kPleaseWait), "please wait");
-  const std::string tail =
-      std::string(kCountStart) + std::to_string(count) + std::string(kEndPrompt);
-  require(text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail,
-          "count line and final prompt last");
-  const std::string_view reports = text.substr(0, text.size() - tail.size());
-  require(check_reports(reports, settings) == count, "count equals the reports printed");
+  std::string_view reports;
+  if (whole) {
+    const std::string tail =
+        std::string(kCountStart) + std::to_string(count) + std::string(kEndPrompt);
+    require(text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail,
+            "count line and final prompt last");
+    reports = text.substr(0, text.size() - tail.size());
+    require(check_reports(reports, settings) == count, "count equals the reports printed");
+  } else {
+    // Cut off: every report before the cut is whole and right.
+    const std::size_t last_end = text.rfind(kReportEnd);
+    reports = last_end == std::string_view::npos ? text.substr(0, 0)
+                                                 : text.substr(0, last_end + kReportEnd.size());
+    require(check_reports(reports, settings) <= count, "no more reports than counted");
+  }
 
-  if (values <= 4) {
+  if (values <= 8) {
     std::string by_line;
-    OutputSink line_out = output_to_string(&by_line);
+    OutputSink line_out = output_to_string(&by_line, kKeptBytes - kPleaseWait.size());
     InputSource line_in = input_from_bytes(rest);
-    require(enumerate_line_by_line(settings, line_in, line_out) == count, "same count");
+    const std::int64_t line_count = enumerate_line_by_line(settings, line_in, line_out);
     flush_output(line_out);
-    require(by_line == reports, "tables and line-by-line loop agree");
+    require(!whole || line_count == count, "same count");
+    require(std::string_view(by_line).substr(0, reports.size()) == reports,
+            "the fast path and the line-by-line loop agree");
   }
   return 0;
 }

@@ -62,18 +62,4 @@ bool accept_exercise(const Line& line, const LineIntersections& intersections, S
                          intersections.s23.outcome, mode);
 }
 
-SelectionMode selection_mode_for(bool answer_given, char answer) {
-  if (!answer_given) return SelectionMode::Unrestricted;
-  switch (answer) {
-    case '1':
-      return SelectionMode::NoSolutions;
-    case '2':
-      return SelectionMode::InfiniteSolutions;
-    case '3':
-      return SelectionMode::NoOrInfinite;
-    default:
-      return SelectionMode::Unrestricted;
-  }
-}
-
 }  // namespace spurpunkte

@@ -120,7 +120,4 @@ LineIntersections intersect_planes(const Line& line);
 // different coordinates, and outcomes that `mode` asks for.
 bool accept_exercise(const Line& line, const LineIntersections& intersections, SelectionMode mode);
 
-// The mode that a menu answer selects; `answer_given` is false when input ended.
-SelectionMode selection_mode_for(bool answer_given, char answer);
-
 }  // namespace spurpunkte

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/exercise_report.hpp"
@@ -59,6 +60,11 @@ struct ReportCase {
   Line line;
   const char* text;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* os) {
+  *os << "a = (" << c.line.a.x1 << ", " << c.line.a.x2 << ", " << c.line.a.x3 << "), b = ("
+      << c.line.b.x1 << ", " << c.line.b.x2 << ", " << c.line.b.x3 << ")";
+}
 
 const ReportCase kReportCases[] = {
     {{{-5, -4, -3}, {-5, -5, -5}},
@@ -145,7 +151,7 @@ const ReportCase kReportCases[] = {
 
 TEST(PrintExercise, WritesTheReportOfEachOutcome) {
   for (const ReportCase& c : kReportCases) {
-    EXPECT_EQ(report_of(c.line), c.text);
+    EXPECT_EQ(report_of(c.line), c.text) << testing::PrintToString(c);
   }
 }
 

@@ -2,58 +2,53 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "console/generator_run.hpp"
+#include <ostream>
 
 namespace spurpunkte {
 namespace {
 
-struct Bounds {
+struct TableCase {
   std::int32_t lower, upper;
+  bool fits_8, fits_16;  // whether tables of 8- and 16-byte slots are made
 };
 
-TEST(BuildReportTables, TakesOnlyNarrowBoundsWithShortTexts) {
-  ReportTables tables;
-  for (const Bounds b :
-       {Bounds{-5, 5}, Bounds{0, 0}, Bounds{-8, 7}, Bounds{1000, 1003}, Bounds{999999, 1000001}}) {
-    EXPECT_TRUE(build_report_tables(b.lower, b.upper, tables)) << b.lower << ".." << b.upper;
-    EXPECT_EQ(tables.n, b.upper - b.lower + 1);
-  }
-  // Too many values, none at all, or a value of eight characters or more.
-  for (const Bounds b : {Bounds{-8, 8}, Bounds{5, -5}, Bounds{-1000000, -999999},
-                         Bounds{-2147483648, 2147483647}, Bounds{2147483640, 2147483647}}) {
-    EXPECT_FALSE(build_report_tables(b.lower, b.upper, tables)) << b.lower << ".." << b.upper;
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << "bounds " << c.lower << ".." << c.upper;
+}
+
+const TableCase kTableCases[] = {
+    {-5, 5, true, true},
+    {0, 0, true, true},
+    {-8, 7, true, false},  // 16 values: the most for 8-byte slots
+    {-8, 8, false, false},
+    {-6, 6, true, true},  // 13 values: the most for 16-byte slots
+    {-7, 6, true, false},
+    {1000, 1003, true, true},
+    {999999, 1000001, true, true},  // seven characters
+    {10000000, 10000010, false, true},
+    {10000000, 10000012, false, true},
+    {10000000, 10000013, false, false},
+    {-1000000, -999999, false, true},
+    {2147483640, 2147483647, false, true},
+    {-2147483648, -2147483641, false, true},
+    {5, -5, false, false},
+    {-2147483648, 2147483647, false, false},
+};
+
+template <std::size_t Slot>
+void expect_tables(const TableCase& c, bool fits) {
+  ReportTables<Slot> tables;
+  EXPECT_EQ(build_report_tables(c.lower, c.upper, tables), fits)
+      << "slot " << Slot << ", " << testing::PrintToString(c);
+  if (fits) {
+    EXPECT_EQ(tables.n, static_cast<std::size_t>(c.upper - c.lower + 1));
   }
 }
 
-// The tables are only a faster way to the same bytes: both enumerations must
-// agree on every report, in every mode, for bounds with and without zero and
-// with trace coordinates that are fractions, "-0" and three-digit numbers.
-TEST(EnumerateWithTables, ReportsExactlyWhatTheLineByLineLoopReports) {
-  const SelectionMode modes[] = {SelectionMode::NoSolutions, SelectionMode::InfiniteSolutions,
-                                 SelectionMode::NoOrInfinite, SelectionMode::Unrestricted};
-  for (const Bounds b : {Bounds{-1, 1}, Bounds{0, 2}, Bounds{1, 3}, Bounds{-3, 2}, Bounds{-4, 0},
-                         Bounds{7, 11}, Bounds{-3, 3}}) {
-    ReportTables tables;
-    ASSERT_TRUE(build_report_tables(b.lower, b.upper, tables));
-    for (const SelectionMode mode : modes) {
-      std::string by_table, by_line;
-      OutputSink table_out = output_to_string(&by_table);
-      OutputSink line_out = output_to_string(&by_line);
-      InputSource table_in = input_from_bytes("");
-      InputSource line_in = input_from_bytes("");
-      const std::int64_t table_count = enumerate_with_tables(tables, mode, table_in, table_out);
-      const std::int64_t line_count =
-          enumerate_line_by_line({b.lower, b.upper, mode}, line_in, line_out);
-      flush_output(table_out);
-      flush_output(line_out);
-      const std::string name = std::to_string(b.lower) + ".." + std::to_string(b.upper) + " mode " +
-                               std::to_string(static_cast<int>(mode));
-      EXPECT_EQ(table_count, line_count) << name;
-      EXPECT_TRUE(by_table == by_line) << name;
-      EXPECT_FALSE(by_line.empty() && line_count > 0) << name;
-    }
+TEST(BuildReportTables, TakesBoundsWhoseTextsFitTheirSlotsAndBytes) {
+  for (const TableCase& c : kTableCases) {
+    expect_tables<8>(c, c.fits_8);
+    expect_tables<16>(c, c.fits_16);
   }
 }
 

@@ -141,16 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptCase{{{1, 2, 3}, {0, 0, 0}}, false, false, false, false},
                     AcceptCase{{{0, 2, 3}, {0, 0, 0}}, false, false, false, false}));
 
-TEST(SelectionModeFor, MapsTheMenuAnswer) {
-  EXPECT_EQ(selection_mode_for(true, '1'), SelectionMode::NoSolutions);
-  EXPECT_EQ(selection_mode_for(true, '2'), SelectionMode::InfiniteSolutions);
-  EXPECT_EQ(selection_mode_for(true, '3'), SelectionMode::NoOrInfinite);
-  for (const char other : {'4', '0', 'x', '\n', ' ', '\r'}) {
-    EXPECT_EQ(selection_mode_for(true, other), SelectionMode::Unrestricted) << int{other};
-  }
-  EXPECT_EQ(selection_mode_for(false, '1'), SelectionMode::Unrestricted);
-}
-
 struct ModeCounts {
   std::int64_t no = 0, infinite = 0, either = 0, unrestricted = 0;
 };

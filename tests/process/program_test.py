@@ -3,6 +3,7 @@
 Usage: program_test.py PATH_TO_SPURPUNKTE
 """
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -35,6 +36,9 @@ WAIT = "Bitte warten ........\n\n"
 END = "\n\nBitte Programm beenden mit ENTER\n"
 DEFAULT_RUN_BYTES = 441070625
 DEFAULT_RUN_TAIL = ("Anzahl Aufgaben = 1316700\n" + END).encode()
+# Bounds so wide that the run would take years: it must stop as soon as its
+# output can no longer be written.
+ENDLESS_RUN = b"j\n-1000 1000\n4\n"
 
 
 def run(stdin_bytes, args=(), env=None, timeout=60):
@@ -100,6 +104,69 @@ class ClosedPipe(unittest.TestCase):
     def test_reader_leaving_early(self):
         got = self.run_with_reader_gone_after(5000)
         self.assertTrue(got.startswith(INTRODUCTION.encode()))
+
+
+def first_bytes_of(stdin_bytes, count):
+    """The first `count` bytes the program writes, read from a pipe that is
+    then closed."""
+    process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    process.stdin.write(stdin_bytes)
+    process.stdin.close()
+    got = b""
+    while len(got) < count:
+        block = process.stdout.read(count - len(got))
+        if not block:
+            break
+        got += block
+    process.stdout.close()
+    process.wait(timeout=20)
+    return got
+
+
+class LostOutput(unittest.TestCase):
+    """Once a write fails, nothing more can reach anyone: the run stops at
+    once, with status 0, and what was written before stays as it was."""
+
+    def test_reader_gone_stops_the_run(self):
+        # As `spurpunkte | head -c N`: the reader leaves in the dialogue, or
+        # once the exercises are streaming.
+        head = INTRODUCTION + BOUND_PROMPTS + MENU + WAIT
+        for keep in (100, 1 << 20):
+            with self.subTest(keep=keep):
+                process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE,
+                                           stdout=subprocess.PIPE)
+                process.stdin.write(ENDLESS_RUN)
+                process.stdin.close()
+                got = process.stdout.read(keep)
+                process.stdout.close()
+                self.assertEqual(process.wait(timeout=20), 0)
+                self.assertEqual(len(got), keep)
+                self.assertTrue(got.startswith(head.encode()[:keep]))
+
+    def test_full_disk_stops_the_run(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([PROGRAM], input=ENDLESS_RUN, stdout=full, timeout=20)
+        self.assertEqual(result.returncode, 0)
+
+    def test_file_size_limit_is_a_failed_write(self):
+        # The limit is set by the shell, as a user would: the program itself
+        # must keep SIGXFSZ from killing it. The same shell line kills a plain
+        # writer, so the signal is not ignored on the way in.
+        limited = 'ulimit -f 100 && exec "$0"'
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "out")
+            with open(path, "wb") as out:
+                killed = subprocess.run(["sh", "-c", limited, "yes"], stdout=out, timeout=20)
+            self.assertEqual(killed.returncode, -signal.SIGXFSZ)
+            for answers in (b"n\n4\n", ENDLESS_RUN):
+                with self.subTest(answers=answers), open(path, "wb") as out:
+                    result = subprocess.run(["sh", "-c", limited, PROGRAM], input=answers,
+                                            stdout=out, timeout=20)
+                    self.assertEqual(result.returncode, 0)
+                    with open(path, "rb") as written:
+                        kept = written.read()
+                    self.assertGreaterEqual(len(kept), 50 * 1024)
+                    self.assertEqual(kept, first_bytes_of(answers, len(kept)))
 
 
 class ShellFaults(unittest.TestCase):

@@ -13,6 +13,7 @@ import unittest
 
 PROGRAM = None
 PAUSE_LINE = b"Weitere Aufgabe mit Loesung: Bitte Taste druecken"
+DEFAULT_RUN_TAIL = b"Anzahl Aufgaben = 1316700\n\n\nBitte Programm beenden mit ENTER\n"
 QUIET = 0.4  # seconds without output that count as waiting
 
 
@@ -135,6 +136,50 @@ class TypedDialogue(unittest.TestCase):
                                      30))
         self.assertEqual(t.process.wait(timeout=10), 0)
         self.assertEqual(t.pauses(), 162)
+
+
+class EndOfInputAtTheFirstQuestion(unittest.TestCase):
+    """Ctrl-D is typed on the terminal once, at the first question. The answer
+    reads must not ask the terminal again: the run takes the defaults, reaches
+    "Bitte warten" and its end by itself. Its 441 MB go to a pipe rather than
+    the terminal, which would take most of a minute to show them."""
+
+    def test_the_run_ends_by_itself(self):
+        master, slave = pty.openpty()
+        process = subprocess.Popen([PROGRAM], stdin=slave, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(slave)
+        try:
+            output = process.stdout.fileno()
+            seen = b""  # the last bytes read, enough to find a text in
+
+            def read_until(text, seconds):
+                nonlocal seen
+                deadline = time.monotonic() + seconds
+                while True:
+                    left = deadline - time.monotonic()
+                    if left <= 0 or not select.select([output], [], [], left)[0]:
+                        return False
+                    block = os.read(output, 1 << 20)
+                    if not block:
+                        return False
+                    found = text in seen[-len(text):] + block
+                    seen = (seen + block)[-4096:]
+                    if found:
+                        return True
+
+            self.assertTrue(read_until(b"Wollen Sie die Grenzen aendern (j/n)?\n", 10))
+            os.write(master, b"\x04")
+            self.assertTrue(read_until(b"Bitte warten ........\n\n", 10))
+            self.assertTrue(read_until(DEFAULT_RUN_TAIL, 120))
+            self.assertTrue(seen.endswith(DEFAULT_RUN_TAIL))
+            self.assertEqual(process.wait(timeout=10), 0)
+        finally:
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            process.stdout.close()
+            os.close(master)
 
 
 if __name__ == "__main__":
