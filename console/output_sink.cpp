@@ -1,9 +1,8 @@
 #include "console/output_sink.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+
+#include "platform/write_all.hpp"
 
 namespace spurpunkte {
 
@@ -20,28 +19,11 @@ OutputSink output_to_string(std::string* text, std::size_t limit) {
   return out;
 }
 
-namespace {
-
-// write(2) may take less than it was given, or be interrupted by a signal.
-bool write_all(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-}  // namespace
-
 void flush_output(OutputSink& out) {
   if (out.used == 0) return;
   if (out.fd >= 0) {
-    if (!out.failed && !write_all(out.fd, out.block.data(), out.used)) out.failed = true;
+    if (!out.failed && !platform::write_all(out.fd, {out.block.data(), out.used}))
+      out.failed = true;
   } else if (out.memory != nullptr) {
     const std::size_t kept = out.memory->size();
     const std::size_t room = kept < out.memory_limit ? out.memory_limit - kept : 0;
