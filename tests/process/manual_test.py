@@ -111,7 +111,7 @@ class GermanBreaks(unittest.TestCase):
         unlisted = [f"{show(word, place)} ({where})"
                     for (word, place), where in sorted(self.breaks.items())
                     if place not in allowed.get(word, ())]
-        self.assertEqual(unlisted, [], "breaks not in manual_hyphenation.txt")
+        self.assertEqual(unlisted, [], "breaks not in manual_hyphenation.txt: " + ", ".join(unlisted))
 
     def test_english_breaks_and_typed_names_are_neither_made_nor_listed(self):
         allowed = load_allowed()
