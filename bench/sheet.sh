@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times spurpunkte-blatt (best, median and worst of seven seeds each): 30
-# exercises with the default bounds, and under every filter, with and
-# without fractions, at bounds from -1000..1000 up to the full 32-bit range;
+# exercises with the default bounds, with and without fractions, and with
+# fractions at the widest enumerated bounds (-6..5); under every filter, with
+# and without fractions, at bounds from -1000..1000 up to the full 32-bit range;
 # and 10 exercises with sketches (latex, html) with fractions at the widest
 # bounds. A run that finds too few lines shows its exit status.
 # Prints, judges nothing.
@@ -15,7 +16,8 @@ import subprocess, sys, time
 program = sys.argv[1]
 widest = ["--brueche", "--von", "-2147483648", "--bis", "2147483647"]
 filters = ["alle", "keine", "unendlich", "keine-oder-unendlich"]
-cases = [["-n", "30"], ["-n", "10", "--von", "-1000", "--bis", "1000", "--filter", "unendlich"],
+cases = [["-n", "30"], ["-n", "30", "--brueche"], ["-n", "30", "--von", "-6", "--bis", "5", "--brueche"],
+         ["-n", "10", "--von", "-1000", "--bis", "1000", "--filter", "unendlich"],
          ["-n", "10", *widest, "--format", "latex"], ["-n", "10", *widest, "--format", "html"]]
 for lower, upper in (("-1000", "1000"), ("-1000000", "1000000"), ("-2147483648", "2147483647"),
                      ("0", "2147483647")):

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the web page in headless chromium, opened from file://: from opening
 # to ready, and from "Blatt erstellen" to the sheet for 30 exercises with the
-# default bounds and with -1000..1000 (best and median of seven each), and
-# prints its size. Prints, judges nothing. Needs npm ci --ignore-scripts in web/.
+# default bounds and with -1000..1000 (best and median of seven each): to its
+# frame loaded, and to the first frame drawn after that; and prints its
+# size. Prints, judges nothing. Needs npm ci --ignore-scripts in web/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake --workflow --preset web >/dev/null
@@ -21,6 +22,7 @@ const summary = (name, times) => {
 };
 const ready = [];
 const sheets = { "30 exercises, -5..5": [], "30 exercises, -1000..1000": [] };
+const drawn = { "30 exercises, -5..5": [], "30 exercises, -1000..1000": [] };
 const composing = { "30 exercises, -5..5": [], "30 exercises, -1000..1000": [] };
 for (let run = 0; run < 7; ++run) {
   const tab = await browser.newPage();
@@ -34,21 +36,29 @@ for (let run = 0; run < 7; ++run) {
     await tab.fill("#seed", String(run));
     await tab.fill("#von", bounds[0]);
     await tab.fill("#bis", bounds[1]);
-    // From the click to the sheet's frame loaded, measured in the page.
+    // From the click to the sheet's frame loaded, and on to the end of the
+    // next frame drawn (the task after its animation frame), measured in the page.
     const elapsed = await tab.evaluate(() => new Promise((done) => {
       const frame = document.getElementById("blatt");
       const start = performance.now();
-      frame.addEventListener("load", () => done([performance.now() - start, Number(document.body.dataset.dauer)]), { once: true });
+      frame.addEventListener("load", () => {
+        const loaded = performance.now() - start;
+        requestAnimationFrame(() => setTimeout(() => {
+          done([loaded, performance.now() - start, Number(document.body.dataset.dauer)]);
+        }, 0));
+      }, { once: true });
       document.getElementById("erstellen").click();
     }));
     sheets[name].push(elapsed[0]);
-    composing[name].push(elapsed[1]);
+    drawn[name].push(elapsed[1]);
+    composing[name].push(elapsed[2]);
   }
   await tab.close();
 }
 summary("open to ready (including navigation)", ready);
 for (const [name, times] of Object.entries(sheets)) {
   summary(`${name}, click to sheet shown`, times);
+  summary(`${name}, click to the next frame drawn`, drawn[name]);
   summary(`${name}, of that in the module`, composing[name]);
 }
 await browser.close();

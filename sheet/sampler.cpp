@@ -3,8 +3,10 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
+#include "sheet/enumerated_candidates.hpp"
 #include "sheet/exact_trace.hpp"
 #include "sheet/line_proposal.hpp"
 
@@ -74,44 +76,51 @@ Impossibility prove_impossible(const ExerciseConditions& conditions) {
 
 namespace {
 
-// 64-bit loop values, so that an upper bound of INT32_MAX ends the loops.
-std::vector<WholeLine> all_accepted(const ExerciseConditions& conditions) {
-  std::vector<WholeLine> lines;
-  const std::int64_t lo = conditions.lower;
-  const std::int64_t hi = conditions.upper;
-  const auto v = [](std::int64_t value) { return static_cast<std::int32_t>(value); };
-  for (std::int64_t a1 = lo; a1 <= hi; ++a1) {
-    for (std::int64_t a2 = lo; a2 <= hi; ++a2) {
-      for (std::int64_t a3 = lo; a3 <= hi; ++a3) {
-        if (a1 == a2 || a1 == a3 || a2 == a3) continue;
-        for (std::int64_t b1 = lo; b1 <= hi; ++b1) {
-          for (std::int64_t b2 = lo; b2 <= hi; ++b2) {
-            for (std::int64_t b3 = lo; b3 <= hi; ++b3) {
-              const WholeLine line{{v(a1), v(a2), v(a3)}, {v(b1), v(b2), v(b3)}};
-              if (accept_sheet_line(line, conditions)) lines.push_back(line);
-            }
-          }
-        }
-      }
-    }
-  }
-  return lines;
+// Candidates not yet picked, picked from without repetition: the partial
+// Fisher-Yates shuffle, one step a pick. A listed pool holds its candidates;
+// the pool of all enumerated candidates holds only the places that the
+// shuffle has changed, every other place keeping its candidate of the
+// enumeration's order, found by counting.
+struct Pool {
+  const EnumeratedCandidates* in_place = nullptr;    // null: listed
+  std::vector<WholeLine> lines;                      // listed
+  std::unordered_map<std::size_t, WholeLine> moved;  // in place: the changed places
+  std::size_t size = 0;
+  std::size_t picked = 0;  // places [0, picked) are gone
+};
+
+Pool listed_pool(std::vector<WholeLine> lines) {
+  Pool pool;
+  pool.size = lines.size();
+  pool.lines = std::move(lines);
+  return pool;
 }
 
-// Candidates not yet picked, picked from without repetition: the partial
-// Fisher-Yates shuffle, one step a pick.
-struct Pool {
-  std::vector<WholeLine> lines;
-  std::size_t picked = 0;  // lines[0, picked) are gone
-};
+WholeLine candidate_in(const Pool& pool, std::size_t place) {
+  if (pool.in_place == nullptr) return pool.lines[place];
+  const auto found = pool.moved.find(place);
+  return found != pool.moved.end() ? found->second : candidate_at(*pool.in_place, place);
+}
+
+// The candidate at `place` >= picked, which changes places with the one at
+// picked, now gone.
+WholeLine take(Pool& pool, std::size_t place) {
+  if (pool.in_place == nullptr) {
+    std::swap(pool.lines[pool.picked], pool.lines[place]);
+    return pool.lines[pool.picked++];
+  }
+  const WholeLine taken = candidate_in(pool, place);
+  if (place != pool.picked) pool.moved[place] = candidate_in(pool, pool.picked);
+  pool.moved.erase(pool.picked++);
+  return taken;
+}
 
 // A uniform pick among the pool's candidates whose line is not in `drawn`;
 // false when none is left. Candidates of drawn lines are dropped on the way.
 bool pick_new(Pool& pool, std::set<LineKey>& drawn, RandomSource& random, WholeLine* line) {
-  while (pool.picked < pool.lines.size()) {
-    const std::size_t j = pool.picked + random_below(random, pool.lines.size() - pool.picked);
-    std::swap(pool.lines[pool.picked], pool.lines[j]);
-    const WholeLine candidate = pool.lines[pool.picked++];
+  while (pool.picked < pool.size) {
+    const std::size_t j = pool.picked + random_below(random, pool.size - pool.picked);
+    const WholeLine candidate = take(pool, j);
     if (drawn.insert(line_key(candidate)).second) {
       *line = candidate;
       return true;
@@ -160,12 +169,17 @@ GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int
   if (strategy == DrawStrategy::Automatic) {
     strategy = values <= kMaxEnumeratedValues ? DrawStrategy::Enumerate : DrawStrategy::Sample;
   }
-  const bool enumerate = strategy == DrawStrategy::Enumerate;
+  const bool enumerate = strategy == DrawStrategy::Enumerate && values <= kMaxEnumerableValues;
   const DrawOutcome short_of_lines = enumerate ? DrawOutcome::AllThereAre : DrawOutcome::TooRare;
   std::set<LineKey> drawn;
   std::int64_t tries_left = max_tries;
+  EnumeratedCandidates enumerated;
   Pool all;
-  if (enumerate) all.lines = all_accepted(conditions);
+  if (enumerate) {
+    enumerated = enumerate_candidates(conditions);
+    all.in_place = &enumerated;
+    all.size = candidate_count(enumerated);
+  }
 
   std::vector<WholeLine>& first = draw.groups[0];
   // Without fractions 0 lies within the bounds, or no line could be accepted.
@@ -188,9 +202,18 @@ GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int
 
   // The candidates left, by outcome pattern; those already picked are all
   // of drawn lines.
+  std::array<std::vector<WholeLine>, 27> left_by_pattern;
+  if (enumerate) {
+    const std::vector<WholeLine> in_order = all_candidates(enumerated);
+    for (std::size_t place = all.picked; place < all.size; ++place) {
+      const auto found = all.moved.find(place);
+      const WholeLine& line = found != all.moved.end() ? found->second : in_order[place];
+      left_by_pattern[pattern_index(outcome_pattern(line))].push_back(line);
+    }
+  }
   std::array<Pool, 27> by_pattern;
-  for (std::size_t i = all.picked; i < all.lines.size(); ++i) {
-    by_pattern[pattern_index(outcome_pattern(all.lines[i]))].lines.push_back(all.lines[i]);
+  for (std::size_t p = 0; p < by_pattern.size(); ++p) {
+    by_pattern[p] = listed_pool(std::move(left_by_pattern[p]));
   }
   for (std::size_t g = 1; g < draw.groups.size(); ++g) {
     for (const WholeLine& model : first) {

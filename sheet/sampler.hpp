@@ -5,9 +5,10 @@
 // describe one line. Each draw is uniform over the accepted candidates whose
 // line is not yet on the sheet, by either path:
 //
-// Narrow bounds are enumerated: every accepted candidate is listed and picked
-// from without repetition (a partial Fisher-Yates shuffle); a pick whose line
-// is already drawn is dropped and the next one taken. Wider bounds are
+// Narrow bounds are enumerated: the accepted candidates, in the order of
+// their values (see enumerated_candidates.hpp), are picked from without
+// repetition (a partial Fisher-Yates shuffle); a pick whose line is already
+// drawn is dropped and the next one taken. Wider bounds are
 // sampled: each try makes a candidate (see line_proposal.hpp) and keeps it
 // when it is accepted and its line is new. Both paths are deterministic
 // given the random source, so a seed fixes the sheet.
@@ -52,6 +53,8 @@ enum class Impossibility {
 
 Impossibility prove_impossible(const ExerciseConditions& conditions);
 
+// Enumerate samples bounds of more than kMaxEnumerableValues values, whose
+// candidates could not be enumerated in years.
 enum class DrawStrategy { Automatic, Enumerate, Sample };
 
 enum class DrawOutcome {

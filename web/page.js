@@ -210,6 +210,10 @@ function downloadSheet() {
 async function start() {
   try {
     sheetModule = await loadSheetModule();
+    // The browser compiles each function of the module on its first call,
+    // and optimises it once it has run a while: one sheet made here spares
+    // the teacher's first one that time.
+    sheetModule.run(["--anzahl", "30", "--seed", "1", "--format", "html"]);
   } catch (error) {
     element("laden").textContent =
       "Dieser Browser kann das Blatt nicht erstellen (WebAssembly fehlt): " + error.message;
