@@ -81,8 +81,20 @@ void append_sketch_svg(std::string& out, const Sketch& sketch, std::size_t numbe
     out += text_at("name", a.name_box, kIndexDrop) + "x" + subscript(std::to_string(axis + 1)) +
            "</text>\n";
   }
+  // All ticks as one path: a browser lays out and paints one element far
+  // sooner than some thirty.
+  if (!sketch.ticks.empty()) {
+    out += "<path class=\"strich\" d=\"";
+    const char* gap = "";
+    for (const SketchTick& tick : sketch.ticks) {
+      out += gap;
+      gap = " ";
+      out += "M" + decimal(tick.mark.from.u) + " " + decimal(-tick.mark.from.v) + "L" +
+             decimal(tick.mark.to.u) + " " + decimal(-tick.mark.to.v);
+    }
+    out += "\"/>\n";
+  }
   for (const SketchTick& tick : sketch.ticks) {
-    out += line("strich", tick.mark);
     if (tick.numbered) {
       out += text_at("zahl", tick.number_box, 0.0) + number_text(tick.number) + "</text>\n";
     }

@@ -103,12 +103,15 @@ class AtomicFile(unittest.TestCase):
             self.assertEqual(new.read(), run("-s", "1", "-n", "50").stdout.decode("utf-8"))
 
     def test_running_out_of_memory_is_one_line_and_writes_nothing(self):
-        # 16 MB of address space: enough to start, too little for the sheet.
-        if run_limited("-v 16000", "--version").returncode != 0:
-            self.skipTest("the program cannot start with 16 MB of address space (sanitizers)")
+        # The least address space, in steps of 1 MB, in which the program
+        # starts: far too little for a sheet of 1000 exercises with sketches.
+        limit = next((kb for kb in range(4000, 64001, 1000)
+                      if run_limited("-v %d" % kb, "--version").returncode == 0), None)
+        if limit is None:
+            self.skipTest("the program cannot start with 64 MB of address space (sanitizers)")
         for args in (["-n", "1000", "--format", "html"],
                      ["-n", "1000", "--format", "html", "-o", self.target]):
-            result = run_limited("-v 16000", *args)
+            result = run_limited("-v %d" % limit, *args)
             self.assertEqual(result.returncode, 2, args)
             self.assertEqual(result.stdout, b"", args)
             self.assertEqual(result.stderr.decode("utf-8"),

@@ -295,6 +295,23 @@ std::vector<Mark> svg_lines(const std::string& svg, const std::string& css_class
   return marks;
 }
 
+// The straight pieces "Mx yLx y" of the path with `css_class`, in order.
+std::vector<Mark> svg_path_pieces(const std::string& svg, const std::string& css_class) {
+  const std::regex path("<path class=\"" + css_class + "\" d=\"([^\"]*)\"");
+  const std::regex piece("M([-0-9.]+) ([-0-9.]+)L([-0-9.]+) ([-0-9.]+)");
+  std::vector<Mark> marks;
+  for (auto p = std::sregex_iterator(svg.begin(), svg.end(), path); p != std::sregex_iterator();
+       ++p) {
+    const std::string d = (*p)[1];
+    for (auto m = std::sregex_iterator(d.begin(), d.end(), piece); m != std::sregex_iterator();
+         ++m) {
+      marks.push_back(
+          {std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+    }
+  }
+  return marks;
+}
+
 // The straight \draw commands with `options` in a TikZ picture, in order.
 std::vector<Mark> tikz_lines(const std::string& tikz, const std::string& options) {
   const std::regex pattern("\\\\draw\\[" + options +
@@ -325,7 +342,7 @@ TEST(SketchMarkup, DrawsTicksAcrossTheirAxis) {
     append_sketch_tikz(tikz, sketch);
     const std::vector<std::vector<Mark>> axes = {svg_lines(svg, "achse"),
                                                  tikz_lines(tikz, "->,gray!70!black")};
-    const std::vector<std::vector<Mark>> ticks = {svg_lines(svg, "strich"),
+    const std::vector<std::vector<Mark>> ticks = {svg_path_pieces(svg, "strich"),
                                                   tikz_lines(tikz, "gray!70!black")};
     for (std::size_t format = 0; format < 2; ++format) {
       ASSERT_EQ(axes[format].size(), 3u) << format;
