@@ -133,10 +133,30 @@ void check(std::string_view bytes) {
   const bool enumerated = values <= kMaxCheapEnumeration;
   const bool as_the_program = enumerated || values > kMaxEnumeratedValues;
   RandomSource random = seeded_random_source(*options.seed);
-  const Draw draw =
-      draw_lines(conditions, options.count, random,
-                 enumerated ? DrawStrategy::Enumerate : DrawStrategy::Sample, kMaxTries);
-  require(draw.lines.size() <= static_cast<std::size_t>(options.count), "no more than asked");
+  const DrawStrategy strategy = enumerated ? DrawStrategy::Enumerate : DrawStrategy::Sample;
+  Draw draw;
+  std::vector<std::vector<WholeLine>> groups;
+  if (options.groups == 1) {
+    draw = draw_lines(conditions, options.count, random, strategy, kMaxTries);
+    groups.push_back(draw.lines);
+  } else {
+    // Groups make a sheet only when complete; here, as a draw of all their lines.
+    const GroupDraw group_draw =
+        draw_groups(conditions, options.groups, options.count, random, strategy, kMaxTries);
+    groups = group_draw.groups;
+    draw.outcome = group_draw.outcome;
+    draw.impossibility = group_draw.impossibility;
+    for (const std::vector<WholeLine>& group : groups) {
+      require(group.size() <= static_cast<std::size_t>(options.count), "no more than asked");
+      if (group_draw.outcome == DrawOutcome::Complete) {
+        require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
+      }
+      draw.lines.insert(draw.lines.end(), group.begin(), group.end());
+    }
+    if (group_draw.outcome != DrawOutcome::Complete) draw.lines.clear();
+  }
+  require(draw.lines.size() <= static_cast<std::size_t>(options.count * options.groups),
+          "no more than asked");
   require(draw.outcome != DrawOutcome::Impossible || draw.lines.empty(), "impossible: none");
   for (const WholeLine& line : draw.lines) {
     require(line_within(line, conditions), "given values within the bounds");
@@ -145,7 +165,9 @@ void check(std::string_view bytes) {
 
   std::string asked;
   if (!draw.lines.empty()) {
-    const Sheet sheet = make_sheet(*options.seed, conditions, draw.lines);
+    Sheet sheet = make_group_sheet(*options.seed, conditions, groups);
+    sheet.part = options.part;
+    sheet.worked_steps = options.worked_steps;
     for (const FormatInfo& r : kFormats) {
       std::string document = r.render(sheet);
       require(ends_with(document, document_end(r.format)), "a whole document");

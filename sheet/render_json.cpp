@@ -14,7 +14,8 @@ void append_numbers(std::string& out, const std::array<std::int32_t, 3>& values)
 }
 
 // Fraction texts hold only digits, '-' and '/': nothing to escape.
-void append_plane(std::string& out, const PlaneDescription& description, const ExactPlane& plane) {
+void append_plane(std::string& out, const PlaneDescription& description, const ExactPlane& plane,
+                  const SheetExercise& exercise) {
   out += "{\"ebene\": \"" + std::string(description.name) + "\", \"art\": ";
   switch (plane.outcome) {
     case PlaneOutcome::NoIntersection:
@@ -26,21 +27,17 @@ void append_plane(std::string& out, const PlaneDescription& description, const E
     case PlaneOutcome::SinglePoint:
       break;
   }
+  const auto k = static_cast<std::size_t>(description.normal_axis);
   out += "\"punkt\", \"punkt\": [\"" + fraction_text(plane.point[0]) + "\",\"" +
-         fraction_text(plane.point[1]) + "\",\"" + fraction_text(plane.point[2]) + "\"]}";
+         fraction_text(plane.point[1]) + "\",\"" + fraction_text(plane.point[2]) +
+         "\"], \"r\": \"" +
+         fraction_text(exact_trace_parameter(exercise.line.a[k], exercise.line.b[k])) + "\"}";
 }
 
-}  // namespace
-
-std::string render_json(const Sheet& sheet) {
-  std::string out = "{\"seed\": " + std::to_string(sheet.seed) +
-                    ", \"von\": " + std::to_string(sheet.conditions.lower) +
-                    ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
-                    std::string(filter_name(sheet.conditions.mode)) +
-                    "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") +
-                    ", \"aufgaben\": [";
-  for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
-    const SheetExercise& exercise = sheet.exercises[n];
+void append_exercises(std::string& out, const std::vector<SheetExercise>& exercises) {
+  out += "[";
+  for (std::size_t n = 0; n < exercises.size(); ++n) {
+    const SheetExercise& exercise = exercises[n];
     if (n > 0) out += ", ";
     out += "{\"a\": ";
     append_numbers(out, exercise.line.a);
@@ -51,11 +48,36 @@ std::string render_json(const Sheet& sheet) {
     for (const PlaneDescription& plane : kPlanes) {
       out += separator;
       separator = ", ";
-      append_plane(out, plane, exercise.trace[plane_index(plane.plane)]);
+      append_plane(out, plane, exercise.trace[plane_index(plane.plane)], exercise);
     }
     out += "]}";
   }
-  out += "]}\n";
+  out += "]";
+}
+
+}  // namespace
+
+std::string render_json(const Sheet& sheet) {
+  std::string out = "{\"seed\": " + std::to_string(sheet.seed) +
+                    ", \"von\": " + std::to_string(sheet.conditions.lower) +
+                    ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
+                    std::string(filter_name(sheet.conditions.mode)) +
+                    "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") + ", ";
+  if (sheet.groups.size() == 1) {
+    out += "\"aufgaben\": ";
+    append_exercises(out, sheet.groups[0].exercises);
+  } else {
+    // Group names are "Gruppe A" to "Gruppe F": nothing to escape.
+    out += "\"gruppen\": [";
+    for (std::size_t g = 0; g < sheet.groups.size(); ++g) {
+      if (g > 0) out += ", ";
+      out += "{\"name\": \"" + sheet.groups[g].name + "\", \"aufgaben\": ";
+      append_exercises(out, sheet.groups[g].exercises);
+      out += "}";
+    }
+    out += "]";
+  }
+  out += "}\n";
   return out;
 }
 

@@ -19,6 +19,10 @@ constexpr std::string_view kRoundedTolerance = "0.005";
 
 constexpr std::string_view kRight = "Richtig.";
 
+std::string whole_number(std::int32_t value) {
+  return std::to_string(value);
+}
+
 struct Replacement {
   char character;
   std::string_view text;
@@ -209,9 +213,17 @@ std::string decimal_text(const Fraction& value, int decimals) {
 }
 
 MoodleCategory sheet_category(const Sheet& sheet) {
-  const std::string seed = "Startwert " + std::to_string(sheet.seed);
-  return {"$course$/Spurpunkte/" + seed, seed,
-          sheet_caption(sheet, [](std::int32_t v) { return std::to_string(v); })};
+  const std::string seed = seed_words(sheet);
+  return {"$course$/Spurpunkte/" + seed, seed, sheet_caption(sheet, whole_number)};
+}
+
+MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group) {
+  MoodleCategory category = sheet_category(sheet);
+  if (group.name.empty()) return category;
+  category.path += "/" + group.name;
+  category.label += ", " + group.name;
+  category.description = key_caption(sheet, group, whole_number);
+  return category;
 }
 
 void append_moodle_questions(std::string& out, const MoodleCategory& category,
@@ -226,7 +238,10 @@ void append_moodle_questions(std::string& out, const MoodleCategory& category,
 
 std::string render_moodle(const Sheet& sheet) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  append_moodle_questions(out, sheet_category(sheet), sheet.exercises, sheet.conditions.fractions);
+  for (const SheetGroup& group : sheet.groups) {
+    append_moodle_questions(out, group_category(sheet, group), group.exercises,
+                            sheet.conditions.fractions);
+  }
   return out + "</quiz>\n";
 }
 

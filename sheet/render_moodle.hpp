@@ -28,8 +28,13 @@ struct MoodleCategory {
   std::string description;  // how the questions were made, so they can be made again
 };
 
-// The category of a whole sheet; a group's would add "/Gruppe A" to the path.
+// The category of a whole sheet.
 MoodleCategory sheet_category(const Sheet& sheet);
+
+// The category of one group: with several groups a subcategory of the
+// sheet's, "$course$/Spurpunkte/Startwert 2026/Gruppe A", its questions named
+// "... (Startwert 2026, Gruppe A)"; with one group the sheet's.
+MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group);
 
 // The category question, then one cloze question per exercise, numbered from 1.
 // `fractions`: answers may be fractions, so the questions ask for rounded decimals.

@@ -1,15 +1,82 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "sheet/render.hpp"
 #include "sheet/sheet_wording.hpp"
+#include "sheet/worked_step.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
 
+// Printers and terminals show 80 characters a line.
+constexpr std::size_t kWidth = 80;
+constexpr std::string_view kIndent = "  ";
+// Where a broken answer goes on, under its first word and a little further.
+constexpr std::string_view kHangingIndent = "      ";
+// "S12(" a " | " b " | " "0" ")": a point's longest unbroken run (see below).
+constexpr std::size_t kLongestPoint = 4 + 31 + 3 + 31 + 3 + 1 + 1;
+static_assert(kHangingIndent.size() + kLongestPoint <= kWidth);
+
+// Characters, not bytes: "–", "·" and "⇒" are one each.
+std::size_t letters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++count;
+  }
+  return count;
+}
+
 std::string padded_left(const std::string& text, std::size_t width) {
   return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+// The words of `text`, a point's "| " kept with its neighbours, so that a
+// break never splits "(1 | 2 | 0)". Such a run fits a line after the hanging
+// indent: one coordinate is 0 and each other one at most 31 characters
+// ("-" and 19 digits over 10), so "S12(...)" has at most 74.
+std::vector<std::string> unbreakable_runs(std::string_view text) {
+  std::vector<std::string> runs;
+  bool glue = false;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (glue || (word == "|" && !runs.empty())) {
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + string.
+      runs.back() += ' ';
+      runs.back() += word;
+    } else {
+      runs.emplace_back(word);
+    }
+    glue = word == "|";
+  }
+  return runs;
+}
+
+// `text` after `indent`, broken at spaces into lines of at most kWidth
+// characters, each further line after `hanging`.
+void append_wrapped(std::string& out, std::string_view indent, std::string_view hanging,
+                    std::string_view text) {
+  std::size_t column = 0;
+  const std::vector<std::string> runs = unbreakable_runs(text);
+  for (const std::string& run : runs) {
+    if (&run == &runs.front()) {
+      out += indent;
+      column = letters(indent);
+    } else if (column + 1 + letters(run) > kWidth) {
+      out += "\n";
+      out += hanging;
+      column = hanging.size();
+    } else {
+      out += ' ';
+      ++column;
+    }
+    out += run;
+    column += letters(run);
+  }
+  out += "\n";
 }
 
 // The line as two column vectors, each number right-aligned in its column:
@@ -51,30 +118,71 @@ constexpr SolutionSpelling kTextSpelling = {
     .label_every_plane = true,
 };
 
-void append_solution(std::string& out, const ExactTracePoints& trace) {
-  for (const PlaneDescription& plane : kPlanes) {
-    out += "  " + plane_solution(plane, trace[plane_index(plane.plane)], kTextSpelling) + "\n";
+void append_solution(std::string& out, const SheetExercise& exercise, bool worked) {
+  if (worked) {
+    for (const WorkedStep& step : worked_steps(exercise)) {
+      append_wrapped(out, kIndent, kHangingIndent, spell_step(step, kPlainSpelling));
+    }
+    return;
   }
+  for (const PlaneDescription& plane : kPlanes) {
+    append_wrapped(out, kIndent, kHangingIndent,
+                   plane_solution(plane, exercise.trace[plane_index(plane.plane)], kTextSpelling));
+  }
+}
+
+// The title, with the seed at the right margin, and the group's name.
+void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
+  const std::string seed = seed_words(sheet);
+  const std::size_t used = letters(kTitle) + seed.size();
+  out += std::string(kTitle) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
+  if (!group.name.empty()) out += group.name + "\n";
+  out += "\n";
+  // Blanks to write on: 79 characters in all.
+  constexpr std::array<std::size_t, std::size(kStudentFields)> kBlanks = {30, 10, 14};
+  for (std::size_t f = 0; f < kBlanks.size(); ++f) {
+    if (f > 0) out += "  ";
+    out += std::string(kStudentFields[f]) + ": " + std::string(kBlanks[f], '_');
+  }
+  out += "\n\n" + std::string(kTask) + "\n\n";
+}
+
+std::string whole_number(std::int32_t value) {
+  return std::to_string(value);
+}
+
+// A printer starts a new page at a form feed; the first page needs none.
+void start_page(std::string& out) {
+  if (!out.empty()) out += '\f';
 }
 
 }  // namespace
 
 std::string render_text(const Sheet& sheet) {
   std::string out;
-  out += std::string(kTitle) + "\n";
-  out += sheet_caption(sheet, [](std::int32_t v) { return std::to_string(v); }) + "\n\n";
-  out += std::string(kTask) + "\n\n";
-  for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
-    out += "Aufgabe " + std::to_string(n + 1) + "\n";
-    append_line(out, sheet.exercises[n].line);
-    out += "\n";
+  if (shows_exercises(sheet)) {
+    for (const SheetGroup& group : sheet.groups) {
+      start_page(out);
+      append_students_head(out, sheet, group);
+      for (std::size_t n = 0; n < group.exercises.size(); ++n) {
+        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_line(out, group.exercises[n].line);
+        out += "\n";
+      }
+    }
   }
-  out += "----------------------------------------------------------------------\n";
-  out += std::string(kKeyHeading) + "\n\n";
-  for (std::size_t n = 0; n < sheet.exercises.size(); ++n) {
-    out += "Aufgabe " + std::to_string(n + 1) + "\n";
-    append_solution(out, sheet.exercises[n].trace);
-    out += "\n";
+  if (shows_key(sheet)) {
+    for (const SheetGroup& group : sheet.groups) {
+      start_page(out);
+      out += key_heading(group) + "\n";
+      append_wrapped(out, "", "", key_caption(sheet, group, whole_number));
+      out += "\n";
+      for (std::size_t n = 0; n < group.exercises.size(); ++n) {
+        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_solution(out, group.exercises[n], sheet.worked_steps);
+        out += "\n";
+      }
+    }
   }
   return out;
 }

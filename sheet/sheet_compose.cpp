@@ -63,6 +63,32 @@ std::string draw_message(const Draw& draw, const ExerciseConditions& conditions,
   return "";
 }
 
+std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
+                               int count) {
+  const int groups = static_cast<int>(draw.groups.size());
+  switch (draw.outcome) {
+    case DrawOutcome::Impossible:
+      return impossibility_text(draw.impossibility, conditions);
+    case DrawOutcome::AllThereAre:
+      return "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
+             " Gruppen mit je " + std::to_string(count) +
+             " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
+             "Gruppen oder andere Grenzen helfen.";
+    case DrawOutcome::TooRare: {
+      std::size_t found = 0;
+      for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
+      return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
+             " Versuchen nur " + std::to_string(found) + " von " +
+             std::to_string(std::int64_t{groups} * count) +
+             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere "
+             "Grenzen oder --brueche helfen.";
+    }
+    case DrawOutcome::Complete:
+      break;
+  }
+  return "";
+}
+
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   SheetRunResult result;
   SheetOptions options;
@@ -84,15 +110,28 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   // Drawn only when none is given: value_or would draw it every time.
   const std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
   RandomSource random = seeded_random_source(seed);
-  const Draw draw = draw_lines(options.conditions, options.count, random);
-  const std::string message = draw_message(draw, options.conditions, options.count);
-  if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
-  if (draw.outcome == DrawOutcome::Impossible || draw.outcome == DrawOutcome::TooRare) {
-    result.status = kExitNoSheet;
-    return result;
+  Sheet sheet;
+  if (options.groups == 1) {
+    const Draw draw = draw_lines(options.conditions, options.count, random);
+    const std::string message = draw_message(draw, options.conditions, options.count);
+    if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
+    if (draw.outcome == DrawOutcome::Impossible || draw.outcome == DrawOutcome::TooRare) {
+      result.status = kExitNoSheet;
+      return result;
+    }
+    sheet = make_sheet(seed, options.conditions, draw.lines);
+  } else {
+    const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
+    if (draw.outcome != DrawOutcome::Complete) {
+      result.messages =
+          "spurpunkte-blatt: " + group_draw_message(draw, options.conditions, options.count) + "\n";
+      result.status = kExitNoSheet;
+      return result;
+    }
+    sheet = make_group_sheet(seed, options.conditions, draw.groups);
   }
-
-  const Sheet sheet = make_sheet(seed, options.conditions, draw.lines);
+  sheet.part = options.part;
+  sheet.worked_steps = options.worked_steps;
   result.output = format_info(options.format).render(sheet);
   result.output_path = options.output_path;
   return result;

@@ -26,6 +26,11 @@ struct SheetRunResult {
 // German line without the program's name; empty when the draw is complete.
 std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count);
 
+// The same for a draw of several groups, which makes a sheet only when
+// complete: one German line, empty when it is.
+std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
+                               int count);
+
 // Everything but the writing: the document is left in `output` even when
 // --ausgabe names a file.
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments);

@@ -20,15 +20,18 @@ struct FormatInfo {
   std::string_view extension;  // without the dot
   std::string_view note;       // in the help text beside the name; may be empty
   bool sketches;               // each solution comes with a sketch
+  // A students' part and an answer key, so --teil and --ohne-rechenweg
+  // apply; the others always hold every solution.
+  bool parts;
 };
 
 inline constexpr FormatInfo kFormats[] = {
-    {"text", SheetFormat::Text, render_text, "txt", "", false},
-    {"json", SheetFormat::Json, render_json, "json", "", false},
-    {"latex", SheetFormat::Latex, render_latex, "tex", "f\u00fcr pdflatex", true},
-    {"html", SheetFormat::Html, render_html, "html", "", true},
+    {"text", SheetFormat::Text, render_text, "txt", "", false, true},
+    {"json", SheetFormat::Json, render_json, "json", "", false, false},
+    {"latex", SheetFormat::Latex, render_latex, "tex", "f\u00fcr pdflatex", true, true},
+    {"html", SheetFormat::Html, render_html, "html", "", true, true},
     {"moodle", SheetFormat::Moodle, render_moodle, "xml",
-     "Moodle-XML, sich selbst bewertende Fragen", false},
+     "Moodle-XML, sich selbst bewertende Fragen", false, false},
 };
 
 // The row of `format`; every format has one.

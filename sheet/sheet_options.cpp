@@ -1,6 +1,7 @@
 #include "sheet/sheet_options.hpp"
 
 #include <charconv>
+#include <span>
 #include <vector>
 
 #include "sheet/quoted.hpp"
@@ -10,7 +11,21 @@
 namespace spurpunkte::sheet {
 namespace {
 
-enum class Option { Count, Seed, Lower, Upper, Filter, Fractions, Format, Output, Help, Version };
+enum class Option {
+  Count,
+  Seed,
+  Lower,
+  Upper,
+  Filter,
+  Fractions,
+  Groups,
+  Part,
+  NoWorkedSteps,
+  Format,
+  Output,
+  Help,
+  Version
+};
 
 struct OptionName {
   std::string_view long_name;
@@ -20,12 +35,33 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {"anzahl", 'n', Option::Count, true},   {"seed", 's', Option::Seed, true},
-    {"von", 0, Option::Lower, true},        {"bis", 0, Option::Upper, true},
-    {"filter", 'f', Option::Filter, true},  {"brueche", 0, Option::Fractions, false},
-    {"format", 0, Option::Format, true},    {"ausgabe", 'o', Option::Output, true},
-    {"hilfe", 'h', Option::Help, false},    {"help", 0, Option::Help, false},
+    {"anzahl", 'n', Option::Count, true},
+    {"seed", 's', Option::Seed, true},
+    {"von", 0, Option::Lower, true},
+    {"bis", 0, Option::Upper, true},
+    {"filter", 'f', Option::Filter, true},
+    {"brueche", 0, Option::Fractions, false},
+    {"gruppen", 0, Option::Groups, true},
+    {"teil", 0, Option::Part, true},
+    {"ohne-rechenweg", 0, Option::NoWorkedSteps, false},
+    {"format", 0, Option::Format, true},
+    {"ausgabe", 'o', Option::Output, true},
+    {"hilfe", 'h', Option::Help, false},
+    {"help", 0, Option::Help, false},
     {"version", 0, Option::Version, false},
+};
+
+// What --teil takes.
+struct PartName {
+  std::string_view name;
+  SheetPart part;
+  std::string_view help;
+};
+
+constexpr PartName kParts[] = {
+    {"aufgaben", SheetPart::Exercises, "nur die Aufgaben"},
+    {"loesungen", SheetPart::Key, "nur die L\u00f6sungen"},
+    {"beide", SheetPart::Both, "Aufgaben und L\u00f6sungen"},
 };
 
 constexpr std::string_view kHelpPointer = " (Hilfe: spurpunkte-blatt --hilfe)";
@@ -85,20 +121,21 @@ NumberText read_whole(std::string_view text, Integer* value) {
   return error == std::errc() ? NumberText::Whole : NumberText::NotWhole;
 }
 
-bool apply_count(SheetOptions* options, const std::string& name, std::string_view value,
-                 std::string* error) {
-  long long count = 0;
-  const NumberText read = read_whole(value, &count);
+// A count from 1 to `most`; `what` names it in the message: "die Anzahl".
+bool apply_count(int* count, int most, std::string_view what, const std::string& name,
+                 std::string_view value, std::string* error) {
+  long long read_count = 0;
+  const NumberText read = read_whole(value, &read_count);
   if (read == NumberText::NotWhole) {
     *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value);
     return false;
   }
-  if (read == NumberText::OutOfRange || count < 1 || count > kMaxExercises) {
-    *error = name + ": die Anzahl muss zwischen 1 und " + std::to_string(kMaxExercises) +
+  if (read == NumberText::OutOfRange || read_count < 1 || read_count > most) {
+    *error = name + ": " + std::string(what) + " muss zwischen 1 und " + std::to_string(most) +
              " liegen, nicht " + quoted(value);
     return false;
   }
-  options->count = static_cast<int>(count);
+  *count = static_cast<int>(read_count);
   return true;
 }
 
@@ -147,22 +184,48 @@ bool apply_filter(SheetOptions* options, const std::string& name, std::string_vi
   return false;
 }
 
+// The row of `rows` that `value` names, in any spelling folded_name accepts,
+// or else nullptr with *hint and *known filled for the message. `also` is a
+// second spelling of a row that is offered as a hint (a file extension).
+template <typename Row>
+const Row* named_row(std::span<const Row> rows, std::string_view value, NameHint* hint,
+                     std::vector<std::string>* known,
+                     std::string_view (*also)(const Row&) = nullptr) {
+  const std::string folded = folded_name(value);
+  for (const Row& row : rows) {
+    if (folded == row.name) return &row;
+    offer_name(*hint, folded, row.name, row.name);
+    if (also != nullptr) offer_name(*hint, folded, also(row), row.name);
+    known->emplace_back(row.name);
+  }
+  return nullptr;
+}
+
 bool apply_format(SheetOptions* options, const std::string& name, std::string_view value,
                   std::string* error) {
-  const std::string folded = folded_name(value);
   NameHint hint;
   std::vector<std::string> known;
-  for (const FormatInfo& format : kFormats) {
-    if (folded == format.name) {
-      options->format = format.format;
-      return true;
-    }
-    offer_name(hint, folded, format.name, format.name);
-    offer_name(hint, folded, format.extension, format.name);
-    known.emplace_back(format.name);
+  const FormatInfo* format = named_row<FormatInfo>(
+      kFormats, value, &hint, &known, [](const FormatInfo& row) { return row.extension; });
+  if (format == nullptr) {
+    *error = name + ": unbekanntes Format " + quoted(value) + hint_or_list(hint, known);
+    return false;
   }
-  *error = name + ": unbekanntes Format " + quoted(value) + hint_or_list(hint, known);
-  return false;
+  options->format = format->format;
+  return true;
+}
+
+bool apply_part(SheetOptions* options, const std::string& name, std::string_view value,
+                std::string* error) {
+  NameHint hint;
+  std::vector<std::string> known;
+  const PartName* part = named_row<PartName>(kParts, value, &hint, &known);
+  if (part == nullptr) {
+    *error = name + ": unbekannter Teil " + quoted(value) + hint_or_list(hint, known);
+    return false;
+  }
+  options->part = part->part;
+  return true;
 }
 
 // Applies one option's value; `name` is the option as messages show it.
@@ -171,7 +234,7 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
   const std::string name = quoted(name_shown);
   switch (o.option) {
     case Option::Count:
-      return apply_count(options, name, value, error);
+      return apply_count(&options->count, kMaxExercises, "die Anzahl", name, value, error);
     case Option::Seed:
       return apply_seed(options, name, value, error);
     case Option::Lower:
@@ -192,6 +255,14 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
     case Option::Fractions:
       options->conditions.fractions = true;
       return true;
+    case Option::Groups:
+      return apply_count(&options->groups, kMaxGroups, "die Anzahl der Gruppen", name, value,
+                         error);
+    case Option::Part:
+      return apply_part(options, name, value, error);
+    case Option::NoWorkedSteps:
+      options->worked_steps = false;
+      return true;
     case Option::Help:
       options->action = SheetAction::ShowHelp;
       return true;
@@ -200,6 +271,15 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
       return true;
   }
   return true;
+}
+
+// "text, latex und html": the formats with a students' part and a key.
+std::string formats_with_parts() {
+  std::vector<std::string> names;
+  for (const FormatInfo& format : kFormats) {
+    if (format.parts) names.emplace_back(format.name);
+  }
+  return listed(names, " und ");
 }
 
 std::string unknown_long_option(std::string_view typed_name) {
@@ -266,12 +346,22 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
     }
     if (!apply(options, *option, shown, value.value_or(""), error)) return false;
   }
-  if (options->action == SheetAction::MakeSheet &&
-      options->conditions.lower > options->conditions.upper) {
+  if (options->action != SheetAction::MakeSheet) return true;
+  if (options->conditions.lower > options->conditions.upper) {
     *error = "\u201e--von\u201c (" + std::to_string(options->conditions.lower) +
              ") liegt \u00fcber \u201e--bis\u201c (" + std::to_string(options->conditions.upper) +
              ")";
     return false;
+  }
+  if (!format_info(options->format).parts) {
+    const char* const needless = options->part != SheetPart::Both ? "--teil"
+                                 : !options->worked_steps         ? "--ohne-rechenweg"
+                                                                  : nullptr;
+    if (needless != nullptr) {
+      *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
+               ", nicht f\u00fcr " + std::string(format_info(options->format).name);
+      return false;
+    }
   }
   return true;
 }
@@ -350,6 +440,24 @@ std::string format_help() {
   return help_paragraph("      --format F     ", text);
 }
 
+// The groups, the parts and the steps: what a class needs of a sheet.
+std::string class_help() {
+  std::vector<std::string> parts;
+  for (const PartName& part : kParts) {
+    std::string text = std::string(part.name) + ": " + std::string(part.help);
+    if (part.part == SheetOptions{}.part) text += " (Vorgabe)";
+    parts.push_back(text);
+  }
+  return help_paragraph("      --gruppen N    ",
+                        "N gleich schwere Fassungen (Gruppe A, B, ...), 1 bis " +
+                            std::to_string(kMaxGroups) + " (Vorgabe 1), jede auf neuen Seiten") +
+         help_paragraph("      --teil T       ",
+                        listed(parts, ", ") + "; f\u00fcr " + formats_with_parts()) +
+         help_paragraph("      --ohne-rechenweg  ",
+                        "in den L\u00f6sungen nur die Ergebnisse, ohne Rechenweg; f\u00fcr " +
+                            formats_with_parts());
+}
+
 }  // namespace
 
 std::string sheet_usage() {
@@ -366,13 +474,14 @@ std::string sheet_usage() {
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n" +
-         format_help() +
+         class_help() + format_help() +
          "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"
          "\n"
          "Exit-Status: 0 Blatt erstellt (bei zu wenigen m\u00f6glichen Geraden mit allen),\n"
-         "1 keine oder zu seltene passende Geraden, 2 falscher Aufruf oder Schreibfehler.\n";
+         "1 keine, zu seltene oder f\u00fcr die Gruppen zu wenige passende Geraden,\n"
+         "2 falscher Aufruf oder Schreibfehler.\n";
 }
 
 }  // namespace spurpunkte::sheet

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "sheet/sampler.hpp"
+#include "sheet/sheet_content.hpp"
 #include "sheet/sheet_formats.hpp"
 
 namespace spurpunkte::sheet {
@@ -31,6 +32,9 @@ struct SheetOptions {
   std::optional<std::uint64_t> seed;  // drawn at random when absent
   ExerciseConditions conditions;
   int count = 10;
+  int groups = 1;  // 1 to kMaxGroups versions of the sheet
+  SheetPart part = SheetPart::Both;
+  bool worked_steps = true;  // false: the key gives the results alone
   SheetFormat format = SheetFormat::Text;
   std::string output_path;  // empty: standard output
 };

@@ -14,6 +14,19 @@ inline constexpr std::string_view kTask =
     "Bestimmen Sie die Spurpunkte der Geraden g mit den drei Koordinatenebenen.";
 inline constexpr std::string_view kTitle = "Spurpunkte von Geraden \u2013 Arbeitsblatt";
 inline constexpr std::string_view kKeyHeading = "L\u00f6sungen";
+// The fields a student fills in at the top of the sheet.
+inline constexpr std::string_view kStudentFields[] = {"Name", "Klasse", "Datum"};
+
+// The one thing the students' part tells about how it was made, so that a
+// teacher holding only it can make its key: "Startwert 2026".
+inline std::string seed_words(const Sheet& sheet) {
+  return "Startwert " + std::to_string(sheet.seed);
+}
+
+// "Lösungen", with several groups "Lösungen – Gruppe A".
+inline std::string key_heading(const SheetGroup& group) {
+  return std::string(kKeyHeading) + (group.name.empty() ? "" : " \u2013 " + group.name);
+}
 
 // "Startwert 2026, Werte von -5 bis 5, Filter alle (alle Arten), Spurpunkte
 // ganzzahlig", with the two bounds as `spell` writes a number.
@@ -25,6 +38,17 @@ std::string sheet_caption(const Sheet& sheet, SpellNumber spell) {
          std::string(filter_description(sheet.conditions.mode)) + "), " +
          (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen"
                                      : "Spurpunkte ganzzahlig");
+}
+
+// The caption of a group's answer key: the sheet's, and with several groups
+// which of them it is: "..., Spurpunkte ganzzahlig; Gruppe B von 3".
+template <typename SpellNumber>
+std::string key_caption(const Sheet& sheet, const SheetGroup& group, SpellNumber spell) {
+  std::string caption = sheet_caption(sheet, spell);
+  if (!group.name.empty()) {
+    caption += "; " + group.name + " von " + std::to_string(sheet.groups.size());
+  }
+  return caption;
 }
 
 // How one format writes the pieces of a solution.

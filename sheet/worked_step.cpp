@@ -91,18 +91,60 @@ std::string html_point(const PlaneDescription& plane) {
   return "S<sub>" + std::string(plane.point_name.substr(1)) + "</sub>";
 }
 
+std::string latex_axis(int axis) {
+  return "x_" + std::to_string(axis + 1);
+}
+
+std::string latex_plane(const PlaneDescription& plane) {
+  return latex_axis(plane.first_axis) + latex_axis(plane.second_axis);
+}
+
+std::string latex_point(const PlaneDescription& plane) {
+  return "S_{" + std::string(plane.point_name.substr(1)) + "}";
+}
+
 }  // namespace
 
 const StepSpelling kPlainSpelling = {
     plain_number, plain_axis, plain_plane, plain_point, same_words, "",  "",
-    "-",          "\u00b7",   "\u21d2",    "(",         "|",        ")",
+    "-",          "\u00b7",   "\u21d2",    "(",         "|",        ")", ":",
 };
 
 // The words hold neither '&' nor '<', so they need no escaping in HTML.
 const StepSpelling kHtmlSpelling = {
     html_number, html_axis, html_plane, html_point, same_words, "",  "",
-    "\u2212",    "\u00b7",  "\u21d2",   "(",        "|",        ")",
+    "\u2212",    "\u00b7",  "\u21d2",   "(",        "|",        ")", ":",
 };
+
+// The words hold none of LaTeX's special characters; umlauts go through inputenc.
+const StepSpelling kLatexSpelling = {
+    latex_fraction,
+    latex_axis,
+    latex_plane,
+    latex_point,
+    same_words,
+    "$",
+    "$",
+    "-",
+    "\\cdot ",
+    "\\Rightarrow",
+    "\\bigl(",
+    "\\mid",
+    "\\bigr)",
+    "\\mathpunct{:}",
+};
+
+std::string latex_fraction(const Fraction& value) {
+  if (value.denominator == 1) return std::to_string(value.numerator);
+  const std::int64_t magnitude = value.numerator < 0 ? -value.numerator : value.numerator;
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on literal plus string.
+  std::string text = value.numerator < 0 ? "-\\frac{" : "\\frac{";
+  text += std::to_string(magnitude);
+  text += "}{";
+  text += std::to_string(value.denominator);
+  text += '}';
+  return text;
+}
 
 WorkedSteps worked_steps(const SheetExercise& exercise) {
   WorkedSteps steps;
@@ -123,8 +165,8 @@ WorkedSteps worked_steps(const SheetExercise& exercise) {
 
 std::string spell_step(const WorkedStep& step, const StepSpelling& spelling) {
   const std::string implies(spelling.implies);
-  const std::string opening =
-      spelling.axis(step.plane.normal_axis) + " = 0: " + equation(step, spelling);
+  const std::string opening = spelling.axis(step.plane.normal_axis) + " = 0" +
+                              std::string(spelling.colon) + " " + equation(step, spelling);
   switch (step.outcome) {
     case PlaneOutcome::SinglePoint:
       return math(opening + " " + implies + " " + std::string(kParameter) + " = " +

@@ -49,12 +49,20 @@ struct StepSpelling {
   std::string_view point_open;   // "("
   std::string_view separator;    // "|" between two coordinates
   std::string_view point_close;  // ")"
+  std::string_view colon;        // after "x3 = 0"; in LaTeX punctuation, as ":" alone is a relation
 };
 
 // Characters any printer prints: "-", "·", "⇒", "x3", "S12".
 extern const StepSpelling kPlainSpelling;
 // HTML for a page or a learning platform: the minus sign U+2212, subscripts.
 extern const StepSpelling kHtmlSpelling;
+// LaTeX: each run of mathematics between "$", fractions as \frac, the
+// point's parentheses as tall as its fractions (\bigl, so that a long point
+// may still break after a coordinate).
+extern const StepSpelling kLatexSpelling;
+
+// A number in LaTeX's math mode: "-\frac{5}{4}", the sign before the fraction.
+std::string latex_fraction(const Fraction& value);
 
 // The whole step, beginning with the plane's equation "x3 = 0: ".
 std::string spell_step(const WorkedStep& step, const StepSpelling& spelling);

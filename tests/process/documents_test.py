@@ -6,6 +6,7 @@ Usage: documents_test.py PATH_TO_SPURPUNKTE_BLATT
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -55,22 +56,22 @@ class LatexSheet(unittest.TestCase):
             with open(os.path.join(folder, "seite-1.png"), "rb") as png:
                 self.assertEqual(png.read(8), b"\x89PNG\r\n\x1a\n")
 
-            # Umlauts come out as a letter and a combining diaeresis.
+            # Umlauts come out as a letter and a combining diaeresis. In the
+            # order of the page's content, each phrase on one line of words.
             text = unicodedata.normalize("NFC", subprocess.run(
-                ["pdftotext", "-layout", pdf, "-"], stdout=subprocess.PIPE,
+                ["pdftotext", "-raw", pdf, "-"], stdout=subprocess.PIPE,
                 check=True).stdout.decode("utf-8"))
             # The answer key starts on a page of its own.
             first_page, rest = text.split("\f", 1)
             self.assertNotIn("L\u00f6sungen", first_page)
             self.assertIn("L\u00f6sungen", rest)
+            words = " ".join(text.split())
             for n in range(1, len(key["aufgaben"]) + 1):
-                self.assertEqual(text.count(f"Aufgabe {n}\n") + text.count(f"Aufgabe {n} "), 2, n)
-            for name, *coordinates in expected_points(key):
-                shown = " | ".join(c.replace("-", "\u2212") for c in coordinates)
-                self.assertIn(f"{name} ({shown})", text)
+                self.assertEqual(words.count(f"Aufgabe {n} "), 2, n)
             kinds = [p["art"] for e in key["aufgaben"] for p in e["spurpunkte"]]
-            self.assertEqual(text.count("kein Spurpunkt"), kinds.count("keiner"))
-            self.assertEqual(text.count("unendlich viele"), kinds.count("unendlich"))
+            self.assertEqual(words.count("kein Spurpunkt"), kinds.count("keiner"))
+            self.assertEqual(words.count("gilt f\u00fcr jedes r"), kinds.count("unendlich"))
+            self.assertEqual(words.count("\u21d2 r = "), kinds.count("punkt"))
 
 
 def compile_latex(folder, tex_bytes):
@@ -108,13 +109,16 @@ NUMBER = re.compile(r"^-?\d+$")
 
 def printed_points(pdf):
     """The single trace points as the answer key prints them, read back from
-    the PDF: the left column of the pages after the first, in the order pdflatex
+    the PDF: each column of the pages after the first, in the order pdflatex
     set them, a fraction as its numerator followed by its denominator. Returns
-    (name, x1, x2, x3) with each coordinate as "n" or "n/d"."""
-    text = subprocess.run(["pdftotext", "-raw", "-f", "2", "-x", "0", "-y", "0", "-W", "290",
-                           "-H", "842", pdf, "-"], stdout=subprocess.PIPE,
-                          check=True).stdout.decode("utf-8")
-    words = [w.strip("()").replace("\u2212", "-") for w in text.split()]
+    (name, x1, x2, x3) with each coordinate as "n" or "n/d"; a point's name in
+    a sketch has no coordinates and is left out."""
+    words = []
+    for x, width in ((0, 297), (297, 298)):
+        text = subprocess.run(["pdftotext", "-raw", "-f", "2", "-x", str(x), "-y", "0", "-W",
+                               str(width), "-H", "842", pdf, "-"], stdout=subprocess.PIPE,
+                              check=True).stdout.decode("utf-8")
+        words += [w.strip("()").replace("\u2212", "-") for w in text.split()]
     points = []
     for n, word in enumerate(words):
         if word not in POINT_NAMES or n + 1 >= len(words) or words[n + 1] == "liegt":
@@ -130,7 +134,8 @@ def printed_points(pdf):
                 if not rest or rest[0] != "|":
                     break
                 rest = rest[1:]
-        points.append((word, *coordinates))
+        if len(coordinates) == 3:
+            points.append((word, *coordinates))
     return points
 
 
@@ -149,8 +154,9 @@ class LatexFractions(unittest.TestCase):
             with tempfile.TemporaryDirectory() as folder:
                 tex = sheet(*args, "--format", "latex")
                 pdf, log = compile_latex(folder, tex)
-                self.assertEqual(printed_points(pdf), expected, args)
-                self.assertEqual(sketch_overfull(log, tex), [], args)
+                self.assertEqual(sorted(printed_points(pdf)), sorted(expected), args)
+                # Long fractions wrap or shrink: nothing runs into the margin.
+                self.assertEqual(re.findall(r"^Overfull .*$", log, re.M), [], args)
 
 
 class WideSketches(unittest.TestCase):
@@ -183,6 +189,142 @@ class WideSketches(unittest.TestCase):
                 tex = sheet(*args, "--format", "latex")
                 _, log = compile_latex(folder, tex)
                 self.assertEqual(sketch_overfull(log, tex), [], args)
+
+
+def pdf_pages(test, pdf):
+    """The page count of a PDF, after checking that every page is A4."""
+    info = subprocess.run(["pdfinfo", "-f", "1", "-l", "1000", pdf], stdout=subprocess.PIPE,
+                          check=True).stdout.decode()
+    sizes = re.findall(r"^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
+    test.assertTrue(sizes, info)
+    for width, height in sizes:
+        # 210 mm x 297 mm; Chromium rounds to its own units.
+        test.assertAlmostEqual(float(width), 595.28, delta=0.5, msg=info)
+        test.assertAlmostEqual(float(height), 841.89, delta=0.5, msg=info)
+    return len(sizes)
+
+
+def pdf_page_texts(pdf):
+    """Each page's words, in the order of its content, umlauts composed."""
+    text = subprocess.run(["pdftotext", "-raw", pdf, "-"], stdout=subprocess.PIPE,
+                          check=True).stdout.decode("utf-8")
+    return [" ".join(unicodedata.normalize("NFC", page).split()) for page in text.split("\f")]
+
+
+def chromium_pdf(folder, html_bytes):
+    """The HTML sheet printed to PDF by headless Chromium, as a teacher prints it."""
+    page = os.path.join(folder, "blatt.html")
+    with open(page, "wb") as out:
+        out.write(html_bytes)
+    pdf = os.path.join(folder, "gedruckt.pdf")
+    command = [shutil.which("chromium"), "--headless", "--disable-gpu", "--no-pdf-header-footer",
+               "--user-data-dir=" + os.path.join(folder, "profil"), "--print-to-pdf=" + pdf,
+               "file://" + page]
+    if os.geteuid() == 0:
+        command.insert(2, "--no-sandbox")
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                   timeout=120)
+    return pdf
+
+
+# Words of the answer key and of how the sheet was made: none of them may
+# appear on the students' part.
+KEY_WORDS = ("L\u00f6sungen", "Filter", "ganzzahlig", "Br\u00fcche", "Werte von", "keine",
+             "unendlich", "alle Arten", "Koordinatenebene,", "S12", "S13", "S23", "S_{1", "S_{2",
+             "S<sub>", "Ebene:", "parallel", "Skizze", "\u21d2", "Rightarrow", "<svg",
+             "tikzpicture")
+
+# The sheets whose pages are counted: ten exercises at the default bounds,
+# and at the widest bounds with fractions, whose vectors get the whole width.
+PAGED_SHEETS = (("-s", "2026", "-n", "10"),
+                ("-s", "3", "-n", "10", "--brueche", "--von", "-2147483648", "--bis",
+                 "2147483647"))
+
+
+class ClassPages(unittest.TestCase):
+    """A4 pages as they come out of pdflatex and out of Chromium's print."""
+
+    def check_sheet_pages(self, texts, pages, exercises):
+        # The students' part on one page: title, fields, every exercise, no key.
+        self.assertIn("Name:", texts[0])
+        self.assertIn(f"Aufgabe {exercises} ", texts[0] + " ")
+        for word in KEY_WORDS:
+            self.assertNotIn(word, texts[0])
+        self.assertTrue(texts[1].startswith("L\u00f6sungen"), texts[1][:80])
+        self.assertLessEqual(pages - 1, 3, "the key of ten exercises takes at most three pages")
+
+    def test_latex_fits_the_students_part_on_a_page_and_the_key_on_three(self):
+        for args in PAGED_SHEETS:
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                pdf, log = compile_latex(folder, sheet(*args, "--format", "latex"))
+                self.assertEqual(re.findall(r"^Overfull .*$", log, re.M), [])
+                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10)
+
+    def test_chromium_prints_the_html_on_a4_the_same_way(self):
+        for args in PAGED_SHEETS:
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                pdf = chromium_pdf(folder, sheet(*args, "--format", "html"))
+                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10)
+
+    def test_each_group_and_each_key_starts_a_page(self):
+        args = ("-s", "8", "-n", "3", "--gruppen", "3")
+        with tempfile.TemporaryDirectory() as folder:
+            pdf, _ = compile_latex(folder, sheet(*args, "--format", "latex"))
+            latex = (pdf_page_texts(pdf), pdf_pages(self, pdf))
+            printed = chromium_pdf(folder, sheet(*args, "--format", "html"))
+            html = (pdf_page_texts(printed), pdf_pages(self, printed))
+        for texts, pages in (latex, html):
+            self.assertEqual(pages, 6)
+            for n, group in enumerate("ABC"):
+                self.assertIn(f"Arbeitsblatt Startwert 8 Gruppe {group} Name:", texts[n])
+                self.assertTrue(texts[3 + n].startswith(f"L\u00f6sungen \u2013 Gruppe {group} "),
+                                texts[3 + n][:80])
+
+    def test_one_part_alone(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for part, pages, first in (("aufgaben", (1,), "Spurpunkte"),
+                                       ("loesungen", (2, 3), "L\u00f6sungen")):
+                args = ("-s", "2026", "-n", "10", "--teil", part)
+                pdf, _ = compile_latex(folder, sheet(*args, "--format", "latex"))
+                printed = chromium_pdf(folder, sheet(*args, "--format", "html"))
+                for document in (pdf, printed):
+                    self.assertIn(pdf_pages(self, document), pages, (part, document))
+                    self.assertTrue(pdf_page_texts(document)[0].startswith(first), part)
+
+
+class StudentsPart(unittest.TestCase):
+    """The students' part gives nothing away; each part alone is the same as in both."""
+
+    ARGS = ("-s", "31", "-n", "6", "-f", "keine-oder-unendlich", "--gruppen", "2")
+
+    def test_holds_none_of_the_keys_words(self):
+        for format_name in ("text", "latex", "html"):
+            students = sheet(*self.ARGS, "--teil", "aufgaben", "--format",
+                             format_name).decode("utf-8")
+            self.assertIn("Startwert 31", students, format_name)
+            self.assertIn("Gruppe B", students, format_name)
+            for word in KEY_WORDS:
+                self.assertNotIn(word, students, (format_name, word))
+
+    def test_the_parts_together_are_the_whole_text_sheet(self):
+        whole = sheet(*self.ARGS).decode("utf-8")
+        students = sheet(*self.ARGS, "--teil", "aufgaben").decode("utf-8")
+        key = sheet(*self.ARGS, "--teil", "loesungen").decode("utf-8")
+        self.assertEqual(whole, students + "\f" + key)
+        # A form feed before the second group and before each group's key.
+        self.assertEqual(whole.count("\f"), 3)
+        for line in whole.split("\n"):
+            self.assertLessEqual(len(line.lstrip("\f")), 80, line)
+
+    def test_html_ids_are_unique(self):
+        for args in (self.ARGS, ("-s", "4", "-n", "12", "--gruppen", "6")):
+            page = sheet(*args, "--format", "html").decode("utf-8")
+            ids = re.findall(r'\bid="([^"]*)"', page)
+            self.assertTrue(ids, args)
+            self.assertEqual(len(ids), len(set(ids)), args)
+            for used in re.findall(r"url\(#([^)]*)\)", page):
+                self.assertIn(used, ids, args)
+            self.assertNotIn("<script", page)
 
 
 class HtmlSheet(unittest.TestCase):

@@ -3,7 +3,9 @@
 Usage: sheet_test.py PATH_TO_SPURPUNKTE_BLATT
 """
 import json
+import math
 import os
+from fractions import Fraction
 import re
 import shutil
 import subprocess
@@ -43,7 +45,9 @@ class Streams(unittest.TestCase):
     def test_errors_are_one_german_line_and_status_two(self):
         for args in (["--farbe"], ["-n", "0"], ["--von", "x"], ["--von", "5", "--bis", "-5"],
                      ["--format", "pdf"], ["-f", "nie"], ["-n", "99999999999999999999"],
-                     ["--format", "x\nspurpunkte-blatt: ok"], ["--farbe\x1b[2J\r"]):
+                     ["--format", "x\nspurpunkte-blatt: ok"], ["--farbe\x1b[2J\r"],
+                     ["--gruppen", "7"], ["--teil", "alles"], ["--format", "json", "--teil",
+                                                              "aufgaben"]):
             result = run(*args)
             self.assertEqual(result.returncode, 2, args)
             self.assertEqual(result.stdout, b"", args)
@@ -57,6 +61,141 @@ class Streams(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, b"")
         self.assertIn("drei verschiedene Koordinaten", result.stderr.decode("utf-8"))
+
+
+AXES = ("x1", "x2", "x3")
+# Each plane: its name, its point's name, its normal axis.
+PLANES = (("x1x2", "S12", 2), ("x1x3", "S13", 1), ("x2x3", "S23", 0))
+
+
+def text_of(value):
+    return str(value.numerator) if value.denominator == 1 else f"{value.numerator}/{value.denominator}"
+
+
+def expected_step(a, b, plane_name, point_name, k):
+    """The worked step of one plane as a student writes it, from a and b alone."""
+    base, direction = a[k], b[k]
+    if direction == 0:
+        equation = f"{base} + 0\u00b7r = 0"
+    else:
+        term = ("" if abs(direction) == 1 else str(abs(direction))) + "r"
+        if base == 0:
+            equation = ("-" if direction < 0 else "") + term + " = 0"
+        else:
+            equation = f"{base} {'-' if direction < 0 else '+'} {term} = 0"
+    opening = f"{AXES[k]} = 0: {equation}"
+    if direction == 0 and base != 0:
+        return (f"{opening} ist f\u00fcr kein r erf\u00fcllt \u21d2 kein Spurpunkt, g ist parallel "
+                f"zur {plane_name}-Ebene")
+    if direction == 0:
+        return f"{opening} gilt f\u00fcr jedes r \u21d2 g liegt in der {plane_name}-Ebene"
+    r = Fraction(-base, direction)
+    point = " | ".join(text_of(a[i] + r * b[i]) for i in range(3))
+    return f"{opening} \u21d2 r = {text_of(r)} \u21d2 {point_name}({point})"
+
+
+def unwrapped_steps(key_text):
+    """The steps of a text key, each on one line again."""
+    steps = []
+    for line in key_text.split("\n"):
+        if line.startswith("      "):
+            steps[-1] += " " + line.strip()
+        elif line.startswith("  x"):
+            steps.append(line.strip())
+    return steps
+
+
+def exercises_of(sheet):
+    """The exercises of a JSON sheet, group after group."""
+    groups = sheet.get("gruppen", [{"aufgaben": sheet.get("aufgaben")}])
+    return [exercise for group in groups for exercise in group["aufgaben"]]
+
+
+class WorkedSteps(unittest.TestCase):
+    """Every step and every r of the key against values worked out here, in exact fractions."""
+
+    CASES = (("-s", "2026", "-n", "12", "-f", "keine-oder-unendlich"),
+             ("-s", "77", "-n", "20", "--brueche", "--von", "-9", "--bis", "9"),
+             ("-s", "5", "-n", "4", "--brueche", "--von", "-2147483648", "--bis", "2147483647"),
+             ("-s", "6", "-n", "3", "--gruppen", "4", "-f", "unendlich"))
+
+    def test_steps_and_parameters_follow_from_a_and_b(self):
+        for args in self.CASES:
+            sheet = json.loads(run(*args, "--format", "json").stdout)
+            key = run(*args, "--teil", "loesungen").stdout.decode("utf-8")
+            expected_steps = []
+            for exercise in exercises_of(sheet):
+                a, b = exercise["a"], exercise["b"]
+                for (plane_name, point_name, k), plane in zip(PLANES, exercise["spurpunkte"]):
+                    expected_steps.append(expected_step(a, b, plane_name, point_name, k))
+                    self.assertEqual(plane["ebene"], plane_name)
+                    if plane["art"] != "punkt":
+                        self.assertNotIn("r", plane, (args, exercise))
+                        continue
+                    r = Fraction(-a[k], b[k])
+                    self.assertEqual(plane["r"], text_of(r), (args, exercise))
+                    self.assertEqual(plane["punkt"], [text_of(a[i] + r * b[i]) for i in range(3)])
+            self.assertEqual(unwrapped_steps(key), expected_steps, args)
+
+
+def points_of(a, b):
+    """A line as the set of its points: the point where the first moving
+    coordinate is 0, and the direction made primitive with a positive first
+    entry. Two descriptions of one line give the same pair."""
+    k = next(i for i in range(3) if b[i] != 0)
+    point = tuple(Fraction(a[i]) - Fraction(a[k], b[k]) * b[i] for i in range(3))
+    divisor = 0
+    for value in b:
+        divisor = math.gcd(divisor, value)
+    sign = 1 if b[k] > 0 else -1
+    return point, tuple(sign * value // divisor for value in b)
+
+
+class Groups(unittest.TestCase):
+    """Versions of one sheet: distinct lines, equally hard, each of K exercises."""
+
+    CASES = (("-s", "1", "-n", "10", "--gruppen", "6"),
+             ("-s", "2", "-n", "8", "--gruppen", "3", "-f", "keine-oder-unendlich"),
+             ("-s", "3", "-n", "5", "--gruppen", "4", "--brueche", "--von", "-20", "--bis", "20"),
+             ("-s", "4", "-n", "6", "--gruppen", "2", "--von", "-2", "--bis", "2", "-f", "keine"))
+
+    def test_distinct_lines_with_the_outcomes_of_group_a(self):
+        for args in self.CASES:
+            result = run(*args, "--format", "json")
+            self.assertEqual((result.returncode, result.stderr), (0, b""), args)
+            sheet = json.loads(result.stdout)
+            groups = sheet["gruppen"]
+            count, group_count = int(args[3]), int(args[5])
+            self.assertEqual([g["name"] for g in groups],
+                             ["Gruppe " + "ABCDEF"[n] for n in range(group_count)], args)
+            lines = [points_of(e["a"], e["b"]) for g in groups for e in g["aufgaben"]]
+            self.assertEqual(len(lines), count * group_count, args)
+            self.assertEqual(len(set(lines)), len(lines), args)
+            pattern = [[p["art"] for p in e["spurpunkte"]] for e in groups[0]["aufgaben"]]
+            for group in groups:
+                self.assertEqual([[p["art"] for p in e["spurpunkte"]] for e in group["aufgaben"]],
+                                 pattern, (args, group["name"]))
+                for exercise in group["aufgaben"]:
+                    for value in exercise["a"] + exercise["b"]:
+                        self.assertTrue(sheet["von"] <= value <= sheet["bis"], (args, exercise))
+                    if sheet["brueche"]:
+                        continue
+                    for plane in exercise["spurpunkte"]:
+                        for c in plane.get("punkt", []):
+                            self.assertNotIn("/", c, (args, exercise))
+                            self.assertTrue(sheet["von"] <= int(c) <= sheet["bis"], args)
+            # Group A is the sheet of one group.
+            single = json.loads(run(*args[:4], *args[6:], "--format", "json").stdout)
+            self.assertEqual(single["aufgaben"], groups[0]["aufgaben"], args)
+
+    def test_too_few_lines_for_the_groups_is_status_one(self):
+        result = run("-s", "1", "-n", "40", "--gruppen", "6", "--von", "-1", "--bis", "1",
+                     "-f", "unendlich")
+        self.assertEqual((result.returncode, result.stdout), (1, b""))
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         "spurpunkte-blatt: es gibt zu wenige solche Geraden f\u00fcr 6 Gruppen "
+                         "mit je 40 gleich schweren Aufgaben. Kein Blatt geschrieben; weniger "
+                         "Aufgaben, weniger Gruppen oder andere Grenzen helfen.\n")
 
 
 def run_limited(limit, *args, stdout=subprocess.PIPE):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "sheet/sheet_formats.hpp"
 #include "tests/sheet/sheet_printers.hpp"
@@ -72,6 +73,68 @@ TEST(DrawMessage, SaysInGermanWhatTheDrawGave) {
     draw.lines.resize(c.found);
     EXPECT_EQ(draw_message(draw, c.conditions, c.count), c.message) << testing::PrintToString(c);
   }
+}
+
+struct GroupMessageCase {
+  DrawOutcome outcome;
+  Impossibility impossibility;
+  ExerciseConditions conditions;
+  std::vector<std::size_t> found;  // lines in each group
+  int count;
+  const char* message;
+};
+
+void PrintTo(const GroupMessageCase& c, std::ostream* out) {
+  *out << "outcome " << static_cast<int>(c.outcome) << ", impossibility "
+       << static_cast<int>(c.impossibility) << ", " << c.found.size() << " groups of " << c.count;
+}
+
+const GroupMessageCase kGroupMessageCases[] = {
+    {DrawOutcome::Complete, Impossibility::None, {}, {3, 3}, 3, ""},
+    {DrawOutcome::AllThereAre,
+     Impossibility::None,
+     {},
+     {10, 5, 0},
+     10,
+     "es gibt zu wenige solche Geraden f\u00fcr 3 Gruppen mit je 10 gleich schweren Aufgaben. "
+     "Kein Blatt geschrieben; weniger Aufgaben, weniger Gruppen oder andere Grenzen helfen."},
+    {DrawOutcome::TooRare,
+     Impossibility::None,
+     {},
+     {4, 1},
+     5,
+     "passende Geraden sind zu selten; nach 20000000 Versuchen nur 5 von 10 gefunden. Kein "
+     "Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere Grenzen oder --brueche "
+     "helfen."},
+    {DrawOutcome::Impossible,
+     Impossibility::FilterNeedsZero,
+     {-5, -1},
+     {0, 0},
+     10,
+     "der Filter braucht den Wert 0, der nicht zwischen -5 und -1 liegt; es gibt keine solche "
+     "Gerade"},
+};
+
+TEST(DrawMessage, SaysWhatADrawOfGroupsGave) {
+  for (const GroupMessageCase& c : kGroupMessageCases) {
+    GroupDraw draw;
+    draw.outcome = c.outcome;
+    draw.impossibility = c.impossibility;
+    for (const std::size_t found : c.found) draw.groups.emplace_back(found);
+    EXPECT_EQ(group_draw_message(draw, c.conditions, c.count), c.message)
+        << testing::PrintToString(c);
+  }
+}
+
+// Several groups make a sheet only when every group is complete.
+TEST(ComposeSheet, WritesNoSheetOfIncompleteGroups) {
+  const SheetRunResult result =
+      compose_sheet({{"-s", "1", "-n", "40", "--gruppen", "2", "--von", "-1", "--bis", "1", "-f",
+                      "unendlich", "--format", "json"}});
+  EXPECT_EQ(result.status, kExitNoSheet);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.messages.rfind("spurpunkte-blatt: es gibt zu wenige solche Geraden f", 0), 0u)
+      << result.messages;
 }
 
 // Every row renders its own format; the names and extensions tell them apart.

@@ -17,8 +17,9 @@ std::string describe(const SheetOptions& o) {
   text << "action " << static_cast<int>(o.action) << ", seed "
        << (o.seed ? std::to_string(*o.seed) : "none") << ", conditions ";
   PrintTo(o.conditions, &text);
-  text << ", count " << o.count << ", format " << format_info(o.format).name << ", output \""
-       << o.output_path << "\"";
+  text << ", count " << o.count << ", groups " << o.groups << ", part " << static_cast<int>(o.part)
+       << (o.worked_steps ? ", worked steps" : ", results alone") << ", format "
+       << format_info(o.format).name << ", output \"" << o.output_path << "\"";
   return text.str();
 }
 
@@ -87,6 +88,24 @@ const FormCase kFormCases[] = {
        o.conditions.upper = 1;
      })},
     {{"-n", "2", "--"}, with([](SheetOptions& o) { o.count = 2; })},
+    {{"--gruppen", "6"}, with([](SheetOptions& o) { o.groups = 6; })},
+    {{"--Gruppen=+2"}, with([](SheetOptions& o) { o.groups = 2; })},
+    {{"--gruppen", "1"}, SheetOptions{}},
+    {{"--teil", "aufgaben"}, with([](SheetOptions& o) { o.part = SheetPart::Exercises; })},
+    {{"--TEIL=L\u00f6sungen"}, with([](SheetOptions& o) { o.part = SheetPart::Key; })},
+    {{"--teil", "Beide"}, SheetOptions{}},
+    {{"--ohne-rechenweg"}, with([](SheetOptions& o) { o.worked_steps = false; })},
+    {{"--Ohne-Rechenweg", "--teil", "loesungen", "--format", "latex"}, with([](SheetOptions& o) {
+       o.worked_steps = false;
+       o.part = SheetPart::Key;
+       o.format = SheetFormat::Latex;
+     })},
+    // The key and its steps belong to the formats that have one; the others
+    // take the defaults, which are every part with every step.
+    {{"--format", "json", "--teil", "beide", "--gruppen", "3"}, with([](SheetOptions& o) {
+       o.format = SheetFormat::Json;
+       o.groups = 3;
+     })},
 };
 
 TEST(SheetOptions, ReadsEveryForm) {
@@ -210,6 +229,37 @@ const ErrorCase kErrorCases[] = {
     {{"-s", "99999999999999999999"},
      "\u201e-s\u201c erwartet eine ganze Zahl von 0 bis 9007199254740991, nicht "
      "\u201e99999999999999999999\u201c"},
+    {{"--gruppen", "0"},
+     "\u201e--gruppen\u201c: die Anzahl der Gruppen muss zwischen 1 und 6 liegen, nicht "
+     "\u201e0\u201c"},
+    {{"--Gruppen=7"},
+     "\u201e--gruppen\u201c: die Anzahl der Gruppen muss zwischen 1 und 6 liegen, nicht "
+     "\u201e7\u201c"},
+    {{"--gruppen", "99999999999"},
+     "\u201e--gruppen\u201c: die Anzahl der Gruppen muss zwischen 1 und 6 liegen, nicht "
+     "\u201e99999999999\u201c"},
+    {{"--gruppen", "B"}, "\u201e--gruppen\u201c erwartet eine ganze Zahl, nicht \u201eB\u201c"},
+    {{"--gruppen"}, "\u201e--gruppen\u201c braucht einen Wert"},
+    {{"--teil", "alles"},
+     "\u201e--teil\u201c: unbekannter Teil \u201ealles\u201c (aufgaben, loesungen oder beide)"},
+    {{"--teil", "loesung"},
+     "\u201e--teil\u201c: unbekannter Teil \u201eloesung\u201c (meinten Sie "
+     "\u201eloesungen\u201c?)"},
+    {{"--teil", "Aufgabe"},
+     "\u201e--teil\u201c: unbekannter Teil \u201eAufgabe\u201c (meinten Sie "
+     "\u201eaufgaben\u201c?)"},
+    {{"--ohne-rechenweg=ja"}, "\u201e--ohne-rechenweg\u201c nimmt keinen Wert"},
+    {{"--ohne-rechnweg"},
+     "unbekannte Option \u201e--ohne-rechnweg\u201c (meinten Sie \u201e--ohne-rechenweg\u201c?)"},
+    // Parts and steps where a format has no answer key: refused, not ignored.
+    {{"--teil", "aufgaben", "--format", "json"},
+     "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr json"},
+    {{"--format", "moodle", "--teil", "loesungen", "--ohne-rechenweg"},
+     "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr "
+     "moodle"},
+    {{"--ohne-rechenweg", "--format", "json"},
+     "\u201e--ohne-rechenweg\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht "
+     "f\u00fcr json"},
     // Control characters in what is echoed are escaped: one line, always.
     {{"--format", "x\nspurpunkte-blatt: ok"},
      "\u201e--format\u201c: unbekanntes Format \u201ex\\nspurpunkte-blatt: ok\u201c (text, json, "

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "sheet/system_error.hpp"
+#include "tests/sheet/sheet_printers.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -27,29 +29,54 @@ std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The same seed and options give the same bytes; the golden files were read
-// and their solutions checked when they were made.
-TEST(RunSheet, GivesTheGoldenSheetForASeed) {
-  const std::filesystem::path golden = SHEET_GOLDEN_DIR;
-  const SheetRunResult text = run({"--seed", "2026", "-n", "6"});
-  EXPECT_EQ(text.status, kExitSheet);
-  EXPECT_EQ(text.messages, "");
-  EXPECT_EQ(text.output, read_file(golden / "seed2026.txt"));
-  const SheetRunResult json = run({"-s", "2026", "-n", "4", "--von", "-3", "--bis", "4", "-f",
-                                   "keine", "--brueche", "--format", "json"});
-  EXPECT_EQ(json.status, kExitSheet);
-  EXPECT_EQ(json.output, read_file(golden / "seed2026-keine-brueche.json"));
+struct GoldenCase {
+  std::vector<std::string_view> arguments;
+  const char* file;  // in tests/sheet/golden
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+  print_arguments(c.arguments, out);
+  *out << " -> " << c.file;
 }
 
-// The Moodle questions of a small sheet with fractions and planes without a
-// point; the Python process test reads every cloze marker back.
-TEST(RunSheet, GivesTheGoldenMoodleQuestions) {
-  const SheetRunResult moodle = run(
-      {"-s", "2026", "-n", "3", "-f", "keine-oder-unendlich", "--brueche", "--format", "moodle"});
-  EXPECT_EQ(moodle.status, kExitSheet);
-  EXPECT_EQ(moodle.messages, "");
-  EXPECT_EQ(moodle.output,
-            read_file(std::filesystem::path(SHEET_GOLDEN_DIR) / "seed2026-brueche.moodle.xml"));
+// One small sheet per format and per option that shapes a document.
+const GoldenCase kGoldenCases[] = {
+    {{"--seed", "2026", "-n", "6"}, "seed2026.txt"},
+    {{"-s", "2026", "-n", "4", "--von", "-3", "--bis", "4", "-f", "keine", "--brueche", "--format",
+      "json"},
+     "seed2026-keine-brueche.json"},
+    {{"-s", "2026", "-n", "3", "-f", "keine-oder-unendlich", "--brueche", "--format", "moodle"},
+     "seed2026-brueche.moodle.xml"},
+    {{"-s", "2026", "-n", "3", "--format", "latex"}, "seed2026.tex"},
+    {{"-s", "2026", "-n", "3", "--format", "html"}, "seed2026.html"},
+    {{"-s", "2026", "-n", "3", "--teil", "aufgaben"}, "seed2026-aufgaben.txt"},
+    {{"-s", "2026", "-n", "3", "--teil", "loesungen", "--ohne-rechenweg"},
+     "seed2026-loesungen-ohne-rechenweg.txt"},
+    {{"-s", "2026", "-n", "2", "--gruppen", "2", "--brueche"}, "seed2026-gruppen2-brueche.txt"},
+    {{"-s", "2026", "-n", "2", "--gruppen", "2", "--format", "json"}, "seed2026-gruppen2.json"},
+    {{"-s", "2026", "-n", "1", "--gruppen", "2", "--format", "moodle"},
+     "seed2026-gruppen2.moodle.xml"},
+    {{"-s", "2026", "-n", "1", "--gruppen", "2", "--teil", "loesungen", "--format", "latex"},
+     "seed2026-gruppen2-loesungen.tex"},
+    {{"-s", "2026", "-n", "1", "--gruppen", "2", "--ohne-rechenweg", "--format", "html"},
+     "seed2026-gruppen2-ohne-rechenweg.html"},
+};
+
+// The same seed and options give the same bytes; the golden files were read
+// and their solutions checked when they were made. With
+// SPURPUNKTE_UPDATE_GOLDEN=1 in the environment the files are written anew
+// instead, to be read again before they are kept.
+TEST(RunSheet, GivesTheGoldenSheets) {
+  const std::filesystem::path golden = SHEET_GOLDEN_DIR;
+  const bool update = std::getenv("SPURPUNKTE_UPDATE_GOLDEN") != nullptr;
+  for (const GoldenCase& c : kGoldenCases) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    const SheetRunResult result = run(c.arguments);
+    EXPECT_EQ(result.status, kExitSheet);
+    EXPECT_EQ(result.messages, "");
+    if (update) std::ofstream(golden / c.file, std::ios::binary) << result.output;
+    EXPECT_EQ(result.output, read_file(golden / c.file));
+  }
 }
 
 TEST(RunSheet, SaysWhenFewerOrNoneExist) {

@@ -59,15 +59,40 @@ TEST(WorkedSteps, SpellsEachPlaneAsAStudentWritesIt) {
   }
 }
 
-TEST(WorkedSteps, SpellsHtmlWithMinusSignsAndSubscripts) {
-  const WorkedSteps first = worked_steps(exercise_of(kStepCases[0].line));
-  EXPECT_EQ(spell_step(first[2], kHtmlSpelling),
-            "x<sub>1</sub> = 0: 1 \u2212 2r = 0 \u21d2 r = 1/2 \u21d2 "
-            "S<sub>23</sub>(0 | \u22127/2 | \u22121)");
-  const WorkedSteps second = worked_steps(exercise_of(kStepCases[1].line));
-  EXPECT_EQ(spell_step(second[1], kHtmlSpelling),
-            "x<sub>2</sub> = 0: 3 + 0\u00b7r = 0 ist f\u00fcr kein r erf\u00fcllt \u21d2 kein "
-            "Spurpunkt, g ist parallel zur x<sub>1</sub>x<sub>3</sub>-Ebene");
+// The same steps in the spellings of the formats that set mathematics.
+struct SpellingCase {
+  const char* format;
+  const StepSpelling* spelling;
+  std::size_t line;   // in kStepCases
+  std::size_t plane;  // in kPlanes
+  const char* text;
+};
+
+const SpellingCase kSpellingCases[] = {
+    {"html", &kHtmlSpelling, 0, 2,
+     "x<sub>1</sub> = 0: 1 \u2212 2r = 0 \u21d2 r = 1/2 \u21d2 "
+     "S<sub>23</sub>(0 | \u22127/2 | \u22121)"},
+    {"html", &kHtmlSpelling, 1, 1,
+     "x<sub>2</sub> = 0: 3 + 0\u00b7r = 0 ist f\u00fcr kein r erf\u00fcllt \u21d2 kein "
+     "Spurpunkt, g ist parallel zur x<sub>1</sub>x<sub>3</sub>-Ebene"},
+    {"latex", &kLatexSpelling, 0, 2,
+     "$x_1 = 0\\mathpunct{:} 1 - 2r = 0 \\Rightarrow r = \\frac{1}{2} \\Rightarrow "
+     "S_{23}\\bigl(0 \\mid -\\frac{7}{2} \\mid -1\\bigr)$"},
+    {"latex", &kLatexSpelling, 1, 1,
+     "$x_2 = 0\\mathpunct{:} 3 + 0\\cdot r = 0$ ist f\u00fcr kein $r$ erf\u00fcllt "
+     "$\\Rightarrow$ kein Spurpunkt, g ist parallel zur $x_1x_3$-Ebene"},
+    {"latex", &kLatexSpelling, 1, 2,
+     "$x_1 = 0\\mathpunct{:} 0 + 0\\cdot r = 0$ gilt f\u00fcr jedes $r$ $\\Rightarrow$ g liegt "
+     "in der $x_2x_3$-Ebene"},
+};
+
+TEST(WorkedSteps, SpellsMathematicsInEachFormat) {
+  for (const SpellingCase& c : kSpellingCases) {
+    const WholeLine& line = kStepCases[c.line].line;
+    const WorkedSteps steps = worked_steps(exercise_of(line));
+    EXPECT_EQ(spell_step(steps[c.plane], *c.spelling), c.text)
+        << c.format << ", " << line_text(line) << ", plane " << c.plane;
+  }
 }
 
 std::string bracketed_words(std::string_view words) {

@@ -120,6 +120,10 @@ describe("the page", () => {
       at: "rechenweg" },
     { form: { anzahl: "3", seed: "4", teil: "aufgaben" }, args: ["-n", "3", "-s", "4", "--teil", "aufgaben"],
       at: "teil" },
+    { form: { anzahl: "3", seed: "4", teil: "loesungen", rechenweg: false },
+      args: ["-n", "3", "-s", "4", "--teil", "loesungen", "--ohne-rechenweg"], at: "teil" },
+    { form: { anzahl: "2", seed: "12", gruppen: "6", brueche: true },
+      args: ["-n", "2", "-s", "12", "--gruppen", "6", "--brueche"], at: "gruppen" },
   ];
 
   test("shows the command line's HTML sheet byte for byte", async () => {
@@ -188,6 +192,43 @@ describe("the page", () => {
     await page.close();
   });
 
+  // With groups, parts or results alone: the downloads that hold them, and
+  // for the formats that always hold everything the refusal beside the control.
+  test("downloads a sheet of groups and refuses parts where a format has none", async () => {
+    const page = await openPage();
+    const kCases = [
+      { form: { anzahl: "2", seed: "2026", gruppen: "2" }, format: "moodle",
+        args: ["-n", "2", "-s", "2026", "--gruppen", "2"], file: "spurpunkte-2026.xml" },
+      { form: { anzahl: "2", seed: "2026", gruppen: "3" }, format: "json",
+        args: ["-n", "2", "-s", "2026", "--gruppen", "3"], file: "spurpunkte-2026.json" },
+      { form: { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben" }, format: "latex",
+        args: ["-n", "2", "-s", "2026", "--gruppen", "2", "--teil", "aufgaben"], file: "spurpunkte-2026.tex" },
+      { form: { anzahl: "2", seed: "2026", teil: "aufgaben" }, format: "json",
+        args: ["-n", "2", "-s", "2026", "--teil", "aufgaben"], at: "teil" },
+      { form: { anzahl: "2", seed: "2026", rechenweg: false }, format: "moodle",
+        args: ["-n", "2", "-s", "2026", "--ohne-rechenweg"], at: "rechenweg" },
+    ];
+    for (const c of kCases) {
+      const label = JSON.stringify(c);
+      await makeSheet(page, c.form);
+      assert.equal(await sheetVisible(page), true, label);
+      await page.selectOption("#format", c.format);
+      const expected = cli([...c.args, "--format", c.format]);
+      if (c.file) {
+        assert.equal(expected.status, 0, label);
+        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#herunterladen")]);
+        assert.equal(download.suggestedFilename(), c.file, label);
+        assert.ok(fs.readFileSync(await download.path()).equals(expected.stdout), label);
+      } else {
+        assert.equal(expected.status, 2, label);
+        await page.click("#herunterladen");
+        assert.equal(await messageAt(page, c.at), shownLines(expected.stderr).join(" "), label);
+      }
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   // Invalid values: the command line's message beside the control it
   // concerns (or beside the button, where no option is to blame), no sheet.
   const kInvalidCases = [
@@ -201,6 +242,10 @@ describe("the page", () => {
     { form: { seed: "-1" }, args: ["--seed", "-1"], at: "seed" },
     { form: { von: "1", bis: "1" }, args: ["--von", "1", "--bis", "1"], at: "erstellen" },
     { form: { von: "1", bis: "5", filter: "keine" }, args: ["--von", "1", "--bis", "5", "-f", "keine"],
+      at: "erstellen" },
+    { form: { gruppen: "6", anzahl: "1001" }, args: ["--anzahl", "1001", "--gruppen", "6"], at: "anzahl" },
+    { form: { gruppen: "6", anzahl: "40", von: "-1", bis: "1", filter: "unendlich" },
+      args: ["--anzahl", "40", "--von", "-1", "--bis", "1", "-f", "unendlich", "--gruppen", "6"],
       at: "erstellen" },
   ];
 
