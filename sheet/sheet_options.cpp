@@ -463,7 +463,8 @@ std::string class_help() {
 std::string sheet_usage() {
   return "Aufruf: spurpunkte-blatt [OPTIONEN]\n"
          "Erstellt ein Arbeitsblatt mit Aufgaben zu den Spurpunkten von Geraden\n"
-         "und einem L\u00f6sungsteil.\n"
+         "und einem L\u00f6sungsteil. Keine Gerade kommt auf einem Blatt zweimal vor,\n"
+         "auch nicht mit anderem Aufpunkt oder Richtungsvektor.\n"
          "\n"
          "  -n, --anzahl K     so viele Aufgaben, 1 bis 1000 (Vorgabe 10)\n"
          "  -s, --seed S       Startwert des Zufalls, 0 bis 9007199254740991; derselbe\n"
