@@ -112,6 +112,9 @@ constexpr const char* kStyle =
     ".formelpunkt{white-space:nowrap}\n"
     ".loesung ul{margin:0.3rem 0;padding-left:1.2rem}\n"
     ".loesung svg{display:block;margin:0 auto}\n"
+    // On screen a browser lays out and paints a solution only once it comes
+    // near the window; paper gets every one.
+    "@media screen{.loesung{content-visibility:auto;contain-intrinsic-size:auto 26rem}}\n"
     // On screen a gap, on paper a new page.
     ".neue-seite{margin-top:3rem}\n"
     "@media print{body{max-width:none;padding:0;font-size:11pt}.loesung{font-size:10pt;"
