@@ -5,6 +5,7 @@
 
 #include "sheet/render.hpp"
 #include "sheet/sheet_wording.hpp"
+#include "sheet/text_width.hpp"
 #include "sheet/worked_step.hpp"
 
 namespace spurpunkte::sheet {
@@ -18,15 +19,6 @@ constexpr std::string_view kHangingIndent = "      ";
 // "S12(" a " | " b " | " "0" ")": a point's longest unbroken run (see below).
 constexpr std::size_t kLongestPoint = 4 + 31 + 3 + 31 + 3 + 1 + 1;
 static_assert(kHangingIndent.size() + kLongestPoint <= kWidth);
-
-// Characters, not bytes: "–", "·" and "⇒" are one each.
-std::size_t letters(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++count;
-  }
-  return count;
-}
 
 std::string padded_left(const std::string& text, std::size_t width) {
   return std::string(width - std::min(width, text.size()), ' ') + text;
@@ -64,8 +56,8 @@ void append_wrapped(std::string& out, std::string_view indent, std::string_view 
   for (const std::string& run : runs) {
     if (&run == &runs.front()) {
       out += indent;
-      column = letters(indent);
-    } else if (column + 1 + letters(run) > kWidth) {
+      column = text_width(indent);
+    } else if (column + 1 + text_width(run) > kWidth) {
       out += "\n";
       out += hanging;
       column = hanging.size();
@@ -74,7 +66,7 @@ void append_wrapped(std::string& out, std::string_view indent, std::string_view 
       ++column;
     }
     out += run;
-    column += letters(run);
+    column += text_width(run);
   }
   out += "\n";
 }
@@ -134,7 +126,7 @@ void append_solution(std::string& out, const SheetExercise& exercise, bool worke
 // The title, with the seed at the right margin, and the group's name.
 void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
   const std::string seed = seed_words(sheet);
-  const std::size_t used = letters(kTitle) + seed.size();
+  const std::size_t used = text_width(kTitle) + seed.size();
   out += std::string(kTitle) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
   if (!group.name.empty()) out += group.name + "\n";
   out += "\n";

@@ -6,6 +6,7 @@
 
 #include "sheet/quoted.hpp"
 #include "sheet/sheet_filters.hpp"
+#include "sheet/text_width.hpp"
 #include "sheet/typed_names.hpp"
 
 namespace spurpunkte::sheet {
@@ -371,25 +372,17 @@ namespace {
 constexpr std::size_t kHelpWidth = 79;
 constexpr std::string_view kHelpIndent = "                     ";
 
-std::size_t letters(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++count;
-  }
-  return count;
-}
-
 // `head` and then the words of `text`, broken into lines of at most
 // kHelpWidth letters, each further line indented under the first word.
 std::string help_paragraph(std::string_view head, std::string_view text) {
   std::string out(head);
-  std::size_t column = letters(head);
+  std::size_t column = text_width(head);
   bool line_start = true;
   while (!text.empty()) {
     const std::size_t space = text.find(' ');
     const std::string_view word = text.substr(0, space);
     text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-    if (!line_start && column + 1 + letters(word) > kHelpWidth) {
+    if (!line_start && column + 1 + text_width(word) > kHelpWidth) {
       out += '\n';
       out += kHelpIndent;
       column = kHelpIndent.size();
@@ -400,7 +393,7 @@ std::string help_paragraph(std::string_view head, std::string_view text) {
       ++column;
     }
     out += word;
-    column += letters(word);
+    column += text_width(word);
     line_start = false;
   }
   return out + "\n";
