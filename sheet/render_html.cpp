@@ -143,28 +143,6 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
   out += "</ol>\n";
 }
 
-// The sketch of exercise `number` of group `group_index`. A sketch names its
-// arrow head "pfeil-<number>"; every group after the first renames it
-// "pfeil-<letter><number>", because an id must be unique in the whole page.
-void append_group_sketch(std::string& out, const Sketch& sketch, std::size_t number,
-                         std::size_t group_index) {
-  std::string svg;
-  append_sketch_svg(svg, sketch, number);
-  if (group_index > 0) {
-    const std::string name = "pfeil-" + std::to_string(number);
-    std::string renamed = "pfeil-";
-    renamed += static_cast<char>('A' + group_index);
-    renamed += std::to_string(number);
-    for (std::size_t at = svg.find(name); at != std::string::npos;
-         at = svg.find(name, at + name.size())) {
-      // The id ends at '"', its use at ')': "pfeil-3" is no part of "pfeil-30".
-      const char next = svg[at + name.size()];
-      if (next == '"' || next == ')') svg.replace(at, name.size(), renamed);
-    }
-  }
-  out += svg;
-}
-
 void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group,
                 std::size_t group_index, const char* heading) {
   out += std::string("<") + heading + ">" + key_heading(group) + "</" + heading + ">\n";
@@ -175,7 +153,10 @@ void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group,
     const Sketch sketch = make_sketch(exercise.line, exercise.trace);
     out += "<div class=\"loesung\">\n<strong>Aufgabe " + std::to_string(n + 1) + "</strong>\n";
     append_solution(out, exercise, sketch, sheet.worked_steps);
-    append_group_sketch(out, sketch, n + 1, group_index);
+    // Ids are unique in the page: "3" in the first group, "B3" in the second.
+    std::string id = group_index == 0 ? "" : std::string(1, static_cast<char>('A' + group_index));
+    id += std::to_string(n + 1);
+    append_sketch_svg(out, sketch, n + 1, id);
     // No white space between the blocks: it would take room on their line.
     out += "</div>";
   }

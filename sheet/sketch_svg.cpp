@@ -64,10 +64,11 @@ std::string sketch_svg_style() {
          "px;fill:#555}.hoch{font-size:70%}\n";
 }
 
-void append_sketch_svg(std::string& out, const Sketch& sketch, std::size_t number) {
+void append_sketch_svg(std::string& out, const Sketch& sketch, std::size_t number,
+                       std::string_view id) {
   const std::string low = decimal(-kFrame);
   const std::string size = decimal(2 * kFrame);
-  const std::string arrow = "pfeil-" + std::to_string(number);
+  const std::string arrow = "pfeil-" + std::string(id);
   out += "<svg class=\"skizze\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + low + " " + low +
          " " + size + " " + size + "\" role=\"img\" aria-label=\"Skizze zu Aufgabe " +
          std::to_string(number) + "\">\n";

@@ -337,7 +337,7 @@ TEST(SketchMarkup, DrawsTicksAcrossTheirAxis) {
   for (const WholeLine& line : lines) {
     const Sketch sketch = make_sketch(line, exact_trace_points(line));
     std::string svg;
-    append_sketch_svg(svg, sketch, 1);
+    append_sketch_svg(svg, sketch, 1, "1");
     std::string tikz;
     append_sketch_tikz(tikz, sketch);
     const std::vector<std::vector<Mark>> axes = {svg_lines(svg, "achse"),
