@@ -115,21 +115,70 @@ inline char* put(char* out, std::string_view text) {
   return out + text.size();
 }
 
-// The head of the report: everything before b3, the part that the innermost
-// loop of the enumeration does not change.
+// The numbers of the head in the order they stand in it: a1, b1, a2, b2, a3.
+inline constexpr int kHeadNumbers = 5;
+
+// A number's text laid out once and copied into many reports.
+struct KeptNumber {
+  std::array<char, kMaxWholeChars> bytes;
+  std::size_t size = 0;
+};
+
+// A number writer's copy of a kept text, its spill within kNumberSpill.
+inline char* put_kept(char* p, const KeptNumber& text) {
+  static_assert(kNumberSpill == 16);
+  // Short texts, nearly all, as one store of fixed size.
+  if (text.size <= kNumberSpill) {
+    std::memcpy(p, text.bytes.data(), kNumberSpill);
+  } else {
+    std::memcpy(p, text.bytes.data(), text.size);
+  }
+  return p + text.size;
+}
+
+// The fixed text after each number of the head.
+inline constexpr std::array<std::string_view, kHeadNumbers> kAfterHeadNumber = {
+    kTimesR, kGivenLineStart[1], kTimesR, kGivenLineStart[2], kTimesR};
+
+// One number of the head and the text after it; its start noted as for
+// lay_out_head_from.
+template <int Number, ReportNumbers Numbers>
+inline char* put_head_number(char* p, const Numbers& n, const char* base, std::size_t* start) {
+  if (start != nullptr) start[Number] = static_cast<std::size_t>(p - base);
+  p = Number % 2 == 0 ? n.base(p, Number / 2) : n.direction(p, Number / 2);
+  return put(p, kAfterHeadNumber[Number]);
+}
+
+// The head of the report, everything before b3 (the part that the innermost
+// loop of the enumeration does not change), from its number `first` on, with
+// `p` where that number's text begins. Each number's start is noted in
+// `start`, when given, as its offset from `base`. The cases fall through, so
+// that every text's size is a constant.
+template <ReportNumbers Numbers>
+inline char* lay_out_head_from(char* p, const Numbers& n, int first, const char* base,
+                               std::size_t* start) {
+  switch (first) {
+    case 0:
+      p = put(p, kGivenLineStart[0]);
+      p = put_head_number<0>(p, n, base, start);
+      [[fallthrough]];
+    case 1:
+      p = put_head_number<1>(p, n, base, start);
+      [[fallthrough]];
+    case 2:
+      p = put_head_number<2>(p, n, base, start);
+      [[fallthrough]];
+    case 3:
+      p = put_head_number<3>(p, n, base, start);
+      [[fallthrough]];
+    default:
+      return put_head_number<4>(p, n, base, start);
+  }
+}
+
 template <ReportNumbers Numbers>
 inline char* lay_out_head(char* p, const Numbers& n) {
-  p = put(p, kGivenLineStart[0]);
-  p = n.base(p, 0);
-  p = put(p, kTimesR);
-  p = n.direction(p, 0);
-  p = put(p, kGivenLineStart[1]);
-  p = n.base(p, 1);
-  p = put(p, kTimesR);
-  p = n.direction(p, 1);
-  p = put(p, kGivenLineStart[2]);
-  p = n.base(p, 2);
-  return put(p, kTimesR);
+  return lay_out_head_from(p, n, 0, p, nullptr);
 }
 
 template <std::size_t Plane, ReportNumbers Numbers>
@@ -180,6 +229,28 @@ struct LaidOutHead {
 template <std::size_t Room, ReportNumbers Numbers>
 inline void lay_out_head_ahead(LaidOutHead<Room>& head, const Numbers& n) {
   head.size = static_cast<std::size_t>(lay_out_head(head.bytes.data(), n) - head.bytes.data());
+}
+
+// A head kept from one run to the next: when a run changes only its later
+// numbers (mostly b2), the text up to the first changed number stays and only
+// the rest is laid out again.
+template <std::size_t Room>
+struct KeptHead {
+  LaidOutHead<Room> head;
+  std::array<std::size_t, kHeadNumbers> start{};  // where each number's text begins
+  bool laid_out = false;
+};
+
+// Lays out the head again from number `first` (0 to kHeadNumbers - 1, in head
+// order) on; the first time, from the beginning whatever `first` says.
+template <std::size_t Room, ReportNumbers Numbers>
+inline void lay_out_head_from(KeptHead<Room>& kept, const Numbers& n, int first) {
+  char* const bytes = kept.head.bytes.data();
+  if (!kept.laid_out) first = 0;
+  kept.laid_out = true;
+  char* const p = bytes + (first == 0 ? 0 : kept.start[static_cast<std::size_t>(first)]);
+  kept.head.size =
+      static_cast<std::size_t>(lay_out_head_from(p, n, first, bytes, kept.start.data()) - bytes);
 }
 
 // One report of such a run: the head, then the rest from b3 on.

@@ -22,26 +22,37 @@ inline constexpr std::size_t kMaxWholeChars = 320;
 
 namespace whole_format_detail {
 
-// Small whole numbers are nearly every value a report holds; they are copied
-// from a table as one 8-byte store.
+// Small values are nearly every value a report holds; their texts are copied
+// from a table as one 8-byte store. The table is indexed by the doubled value
+// truncated, h = trunc(2v) (doubling is exact), since rounding |v| half away
+// from zero gives (|h| + 1) / 2 in integers; its first entry is "-0", the text
+// of every v in (-0.5, 0).
 inline constexpr int kSmallLimit = 999;
+inline constexpr int kMaxHalves = 2 * kSmallLimit - 1;  // trunc(2v) for |v| < kSmallLimit
+inline constexpr std::size_t kMinusZeroIndex = 0;
 
-using SmallTexts = std::array<PackedText<8>, 2 * kSmallLimit + 1>;
+using SmallTexts = std::array<PackedText<8>, 2 * kMaxHalves + 2>;
+
+constexpr std::size_t small_text_index(int halves) {
+  const int index = halves + kMaxHalves + 1;  // 1 to 2 * kMaxHalves + 1
+  return static_cast<std::size_t>(index);
+}
 
 constexpr SmallTexts make_small_texts() {
   SmallTexts table{};
-  for (int value = -kSmallLimit; value <= kSmallLimit; ++value) {
+  pack_text("-0", table[kMinusZeroIndex]);
+  for (int halves = -kMaxHalves; halves <= kMaxHalves; ++halves) {
     std::array<char, 4> digits{};
     std::size_t size = 0;
-    int magnitude = value < 0 ? -value : value;
-    if (value < 0) digits[size++] = '-';
+    int magnitude = ((halves < 0 ? -halves : halves) + 1) / 2;
+    if (halves < 0) digits[size++] = '-';
     const std::size_t count = magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
     for (std::size_t d = count; d-- > 0;) {
       digits[size + d] = static_cast<char>('0' + magnitude % 10);
       magnitude /= 10;
     }
     size += count;
-    pack_text(std::string_view(digits.data(), size), table[value + kSmallLimit]);
+    pack_text(std::string_view(digits.data(), size), table[small_text_index(halves)]);
   }
   return table;
 }
@@ -58,17 +69,11 @@ char* write_large_whole(char* out, double value);
 // as the report writers call this for nearly every number.
 inline char* write_whole(char* out, double value) {
   using namespace whole_format_detail;
-  // Within the table, fractions included: the fraction v - trunc(v) is exact
-  // there, and moves the whole part one away from zero from a half on.
   if (value > -kSmallLimit && value < kSmallLimit) {
-    int whole = static_cast<int>(value);
-    const double fraction = value - whole;
-    whole += static_cast<int>(fraction >= 0.5) - static_cast<int>(fraction <= -0.5);
-    if (whole == 0 && value < 0.0) {
-      std::memcpy(out, "-0", 2);
-      return out + 2;
-    }
-    return put_packed(out, kSmallTexts[static_cast<std::size_t>(whole + kSmallLimit)]);
+    const int halves = static_cast<int>(value * 2.0);
+    const std::size_t index =
+        halves == 0 && value < 0.0 ? kMinusZeroIndex : small_text_index(halves);
+    return put_packed(out, kSmallTexts[index]);
   }
   return write_large_whole(out, value);
 }

@@ -3,6 +3,7 @@
 // every mode, at every width on either side of a switch-over between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "console/exercise_report.hpp"
 #include "console/formatted_runs.hpp"
 #include "console/generator_run.hpp"
+#include "console/report_layout.hpp"
 #include "console/report_tables.hpp"
 
 namespace spurpunkte {
@@ -195,6 +197,25 @@ TEST(FastPaths, ReportTheRunsOfTheWidestBoundsAsPrintExercise) {
         EXPECT_TRUE(got->text == expected) << name_of(path) << ", " << testing::PrintToString(c);
       }
     }
+  }
+}
+
+// A coordinate kept for a run is copied whole at any length, up to the
+// longest, and stores nothing past its spill.
+TEST(FastPaths, CopyKeptNumbersWholeWithinTheirSpill) {
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, std::size_t{15}, report_layout::kNumberSpill,
+        report_layout::kNumberSpill + 1, std::size_t{20}, kMaxWholeChars}) {
+    report_layout::KeptNumber kept;
+    kept.bytes.fill('#');
+    for (std::size_t i = 0; i < size; ++i) kept.bytes[i] = static_cast<char>('0' + i % 10);
+    kept.size = size;
+    std::string target(kMaxWholeChars + 2 * report_layout::kNumberSpill, '.');
+    const char* const end = report_layout::put_kept(target.data(), kept);
+    EXPECT_EQ(end, target.data() + size) << "size " << size;
+    EXPECT_EQ(target.substr(0, size), std::string(kept.bytes.data(), size)) << "size " << size;
+    const std::size_t touched = std::max(size, report_layout::kNumberSpill);
+    EXPECT_EQ(target.substr(touched), std::string(target.size() - touched, '.')) << "size " << size;
   }
 }
 
