@@ -155,7 +155,8 @@ void check(std::string_view bytes) {
     }
     if (group_draw.outcome != DrawOutcome::Complete) draw.lines.clear();
   }
-  require(draw.lines.size() <= static_cast<std::size_t>(options.count * options.groups),
+  require(draw.lines.size() <=
+              static_cast<std::size_t>(options.count) * static_cast<std::size_t>(options.groups),
           "no more than asked");
   require(draw.outcome != DrawOutcome::Impossible || draw.lines.empty(), "impossible: none");
   for (const WholeLine& line : draw.lines) {

@@ -1,16 +1,17 @@
 #include "geometry/line_planes.hpp"
 
+#include "geometry/trace_arithmetic.hpp"
+
 namespace spurpunkte {
-// The base value is negated, then divided.
+
+// The arithmetic itself is inline in trace_arithmetic.hpp, for the loops
+// that cannot afford a call; both give the same bits.
 double trace_parameter(double a_normal, double b_normal) {
-  return (-a_normal) / b_normal;
+  return trace_arithmetic::parameter(a_normal, b_normal);
 }
 
-// The build forbids contracting the product and the sum into a fused
-// multiply-add, so every compiler produces the same bits. Adding +0.0 turns a
-// sum of two negative zeros into +0.0 and changes no other value.
 double trace_coordinate(double t, double a_own, double b_own) {
-  return (t * b_own + a_own) + 0.0;
+  return trace_arithmetic::coordinate(t, a_own, b_own);
 }
 
 namespace {

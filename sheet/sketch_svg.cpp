@@ -88,10 +88,17 @@ void append_sketch_svg(std::string& out, const Sketch& sketch, std::size_t numbe
     out += "<path class=\"strich\" d=\"";
     const char* gap = "";
     for (const SketchTick& tick : sketch.ticks) {
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "M" + string.
       out += gap;
       gap = " ";
-      out += "M" + decimal(tick.mark.from.u) + " " + decimal(-tick.mark.from.v) + "L" +
-             decimal(tick.mark.to.u) + " " + decimal(-tick.mark.to.v);
+      out += 'M';
+      out += decimal(tick.mark.from.u);
+      out += ' ';
+      out += decimal(-tick.mark.from.v);
+      out += 'L';
+      out += decimal(tick.mark.to.u);
+      out += ' ';
+      out += decimal(-tick.mark.to.v);
     }
     out += "\"/>\n";
   }

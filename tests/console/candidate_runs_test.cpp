@@ -23,11 +23,11 @@ using Candidate = std::array<std::int64_t, 6>;
 // Every candidate accept_exercise accepts, by the six plain loops.
 std::vector<Candidate> accepted_by_loops(const RunsCase& c) {
   std::vector<Candidate> accepted;
-  for (std::int64_t a1 = c.lower; a1 <= c.upper; ++a1)
-    for (std::int64_t a2 = c.lower; a2 <= c.upper; ++a2)
-      for (std::int64_t a3 = c.lower; a3 <= c.upper; ++a3)
-        for (std::int64_t b1 = c.lower; b1 <= c.upper; ++b1)
-          for (std::int64_t b2 = c.lower; b2 <= c.upper; ++b2)
+  for (std::int64_t a1 = c.lower; a1 <= c.upper; ++a1) {
+    for (std::int64_t a2 = c.lower; a2 <= c.upper; ++a2) {
+      for (std::int64_t a3 = c.lower; a3 <= c.upper; ++a3) {
+        for (std::int64_t b1 = c.lower; b1 <= c.upper; ++b1) {
+          for (std::int64_t b2 = c.lower; b2 <= c.upper; ++b2) {
             for (std::int64_t b3 = c.lower; b3 <= c.upper; ++b3) {
               const Line line{
                   {static_cast<double>(a1), static_cast<double>(a2), static_cast<double>(a3)},
@@ -36,6 +36,11 @@ std::vector<Candidate> accepted_by_loops(const RunsCase& c) {
                 accepted.push_back({a1, a2, a3, b1, b2, b3});
               }
             }
+          }
+        }
+      }
+    }
+  }
   return accepted;
 }
 
