@@ -12,14 +12,14 @@
 #endif
 
 namespace spurpunkte::sheet {
-namespace {
-
 std::uint64_t fresh_seed() {
   std::random_device device;
   const std::uint64_t high = device();
   const std::uint64_t low = device();
   return ((high << 32U) | low) & kMaxSeed;
 }
+
+namespace {
 
 std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
   const std::string lower = std::to_string(c.lower);

@@ -3,6 +3,7 @@
 // The command-line program writes what this returns; the web page shows it.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ std::string draw_message(const Draw& draw, const ExerciseConditions& conditions,
 // complete: one German line, empty when it is.
 std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
                                int count);
+
+// A seed drawn from the system's randomness, below 2^53 like every seed.
+std::uint64_t fresh_seed();
 
 // Everything but the writing: the document is left in `output` even when
 // --ausgabe names a file.

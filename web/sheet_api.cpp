@@ -8,13 +8,11 @@
 // The texts stay valid until the next call.
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sheet/sheet_compose.hpp"
-#include "sheet/sheet_options.hpp"
 
 namespace {
 
@@ -63,8 +61,5 @@ SHEET_API(sheet_api_messages_size) std::size_t sheet_api_messages_size() {
 // and make the downloads from the same one. A double holds it exactly: seeds
 // stay below 2^53.
 SHEET_API(sheet_api_fresh_seed) double sheet_api_fresh_seed() {
-  std::random_device device;
-  const std::uint64_t high = device();
-  const std::uint64_t low = device();
-  return static_cast<double>(((high << 32U) | low) & spurpunkte::sheet::kMaxSeed);
+  return static_cast<double>(spurpunkte::sheet::fresh_seed());
 }
