@@ -68,13 +68,22 @@ def write_calls(answers_path):
         return "strace missing"
     log = os.path.join(work, "strace")
     with open(answers_path, "rb") as stdin, open(os.path.join(work, "traced"), "wb") as out:
-        subprocess.run(["strace", "-f", "-e", "trace=write", "-o", log, program], stdin=stdin,
-                       stdout=out, check=True)
-    sizes = []
+        subprocess.run(["strace", "-f", "-s", "0", "-e", "trace=write", "-o", log, program],
+                       stdin=stdin, stdout=out, check=True)
+    # With threads a call may be logged in two parts, "<unfinished ...>" and
+    # "<... write resumed>", each line led by the thread's id.
+    sizes, unfinished = [], set()
     with open(log) as lines:
         for line in lines:
-            if " write(1," in line or line.startswith("write(1,"):
-                sizes.append(int(line.rsplit("=", 1)[1]))
+            thread, call = (line.split(None, 1) + [""])[:2]
+            if call.startswith("write(1,"):
+                if call.endswith("<unfinished ...>"):
+                    unfinished.add(thread)
+                    continue
+            elif not (call.startswith("<... write resumed>") and thread in unfinished):
+                continue
+            unfinished.discard(thread)
+            sizes.append(int(call.rsplit("=", 1)[1]))
     average = sum(sizes) / len(sizes) / 1024 if sizes else 0
     return f"{len(sizes)} writes, {average:.0f} KiB each on average"
 

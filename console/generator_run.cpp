@@ -6,6 +6,7 @@
 #include "console/answer_reader.hpp"
 #include "console/exercise_report.hpp"
 #include "console/formatted_runs.hpp"
+#include "console/parallel_runs.hpp"
 #include "console/report_tables.hpp"
 
 namespace spurpunkte {
@@ -34,6 +35,15 @@ void print_introduction(OutputSink& out, const GeneratorSettings& settings) {
   write_text(out, " und ");
   write_integer(out, settings.upper);
   write_text(out, "\n");
+}
+
+// Through worker threads where the machine has the cores, else alone.
+std::int64_t enumerate_split(const CandidateRuns& runs, const RunsEnumerator& enumerate,
+                             InputSource& in, OutputSink& out) {
+  std::int64_t count = 0;
+  const int workers = parallel_workers();
+  if (workers > 0 && enumerate_in_parallel(runs, enumerate, workers, in, out, count)) return count;
+  return enumerate(runs, in, out);
 }
 
 }  // namespace
@@ -70,19 +80,35 @@ std::int64_t generate_exercises(const GeneratorSettings& settings, InputSource& 
 
   // Narrow bounds with short texts, the usual case, take the tables; all
   // others format their numbers as they go. The same reports either way.
+  const CandidateRuns runs = candidate_runs(settings.lower, settings.upper, settings.mode);
   {
     ReportTables<8> tables;
     if (build_report_tables(settings.lower, settings.upper, tables)) {
-      return enumerate_with_tables(tables, settings.mode, in, out);
+      return enumerate_split(
+          runs,
+          [&](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
+            return enumerate_with_tables(tables, part, part_in, part_out);
+          },
+          in, out);
     }
   }
   {
     ReportTables<16> tables;
     if (build_report_tables(settings.lower, settings.upper, tables)) {
-      return enumerate_with_tables(tables, settings.mode, in, out);
+      return enumerate_split(
+          runs,
+          [&](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
+            return enumerate_with_tables(tables, part, part_in, part_out);
+          },
+          in, out);
     }
   }
-  return enumerate_formatted(settings.lower, settings.upper, settings.mode, in, out);
+  return enumerate_split(
+      runs,
+      [](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
+        return enumerate_formatted(part, part_in, part_out);
+      },
+      in, out);
 }
 
 std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSource& in,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/candidate_runs.hpp"
 #include "console/input_source.hpp"
 #include "console/output_sink.hpp"
 #include "console/packed_text.hpp"
@@ -16,9 +17,10 @@
 
 namespace spurpunkte {
 
-// The coordinate texts may take this much: with 8-byte slots up to 16 values
-// per coordinate, with 16-byte slots up to 13.
-inline constexpr std::size_t kMaxTableBytes = std::size_t{512} * 1024;
+// The coordinate texts may take this much: with 8-byte slots up to 13 values
+// per coordinate, with 16-byte slots up to 11. Wider bounds format as they go,
+// which keeps the program with its workers' blocks within 4 MiB.
+inline constexpr std::size_t kMaxTableBytes = std::size_t{256} * 1024;
 
 template <std::size_t Slot>
 struct ReportTables {
@@ -40,6 +42,11 @@ bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables<Sl
 // a pause; stops at once when the output is lost. Returns how many there were.
 template <std::size_t Slot>
 std::int64_t enumerate_with_tables(const ReportTables<Slot>& tables, SelectionMode mode,
+                                   InputSource& in, OutputSink& out);
+
+// The same for the candidates of `runs` alone, made for the tables' bounds.
+template <std::size_t Slot>
+std::int64_t enumerate_with_tables(const ReportTables<Slot>& tables, CandidateRuns runs,
                                    InputSource& in, OutputSink& out);
 
 }  // namespace spurpunkte

@@ -147,10 +147,10 @@ TEST(FastPaths, PrintWholeRunsExactlyAsTheLineByLineLoop) {
   }
 }
 
-// The first megabyte on either side of each switch-over: 16 and 17 values for
-// 8-byte texts, 13 and 14 for 16-byte texts, and wide bounds.
+// The first megabyte on either side of each switch-over: 13 and 14 values for
+// 8-byte texts, 11 and 12 for 16-byte texts, and wide bounds.
 constexpr std::array<std::int32_t, 2> kPrefixRuns[] = {
-    {-8, 7}, {-8, 8}, {0, 15}, {0, 16}, {-16, 0}, {-17, 0}, {-6, 6}, {-7, 6}, {-24, 23},
+    {-6, 6}, {-7, 6}, {0, 12}, {0, 13}, {-12, 0}, {-13, 0}, {-5, 5}, {-6, 5}, {-24, 23},
 };
 
 TEST(FastPaths, StartWideRunsExactlyAsTheLineByLineLoop) {
@@ -159,8 +159,8 @@ TEST(FastPaths, StartWideRunsExactlyAsTheLineByLineLoop) {
   }
   // Without a zero only the unrestricted filter finds lines, which the plain
   // loop would take too long to confirm at these widths.
-  for (const auto& b : {std::array<std::int32_t, 2>{10000000, 10000012},
-                        {10000000, 10000013},
+  for (const auto& b : {std::array<std::int32_t, 2>{10000000, 10000010},
+                        {10000000, 10000011},
                         {2147483600, 2147483647},
                         {-2147483648, -2147483600}}) {
     expect_same_as_reference({b[0], b[1], SelectionMode::Unrestricted, kPrefix});

@@ -17,17 +17,15 @@ void PrintTo(const TableCase& c, std::ostream* os) {
 }
 
 const TableCase kTableCases[] = {
-    {-5, 5, true, true},
+    {-5, 5, true, true},  // 11 values: the most for 16-byte slots
     {0, 0, true, true},
-    {-8, 7, true, false},  // 16 values: the most for 8-byte slots
-    {-8, 8, false, false},
-    {-6, 6, true, true},  // 13 values: the most for 16-byte slots
-    {-7, 6, true, false},
+    {-6, 6, true, false},  // 13 values: the most for 8-byte slots
+    {-7, 6, false, false},
+    {-6, 5, true, false},
     {1000, 1003, true, true},
     {999999, 1000001, true, true},  // seven characters
     {10000000, 10000010, false, true},
-    {10000000, 10000012, false, true},
-    {10000000, 10000013, false, false},
+    {10000000, 10000011, false, false},
     {-1000000, -999999, false, true},
     {2147483640, 2147483647, false, true},
     {-2147483648, -2147483641, false, true},
