@@ -14,6 +14,7 @@
 
 #include "console/answer_reader.hpp"
 #include "console/report_layout.hpp"
+#include "platform/usable_cores.hpp"
 
 namespace spurpunkte {
 namespace {
@@ -175,7 +176,9 @@ void deliver(std::string_view bytes, InputSource& in, OutputSink& out) {
 }  // namespace
 
 int parallel_workers() {
-  const unsigned cores = std::thread::hardware_concurrency();
+  // The cores the process may use: on a single one, two threads that wait
+  // for each other by looking again would take turns at a standstill.
+  const unsigned cores = platform::usable_cores();
   return cores < 2 ? 0 : static_cast<int>(std::min(cores - 1, kMaxWorkers));
 }
 

@@ -3,6 +3,7 @@
 #include "console/parallel_runs.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -157,6 +158,29 @@ TEST(ParallelRuns, StopOnceTheOutputIsLost) {
     EXPECT_TRUE(got.text == alone.text) << "limit " << limit;
   }
 }
+
+#ifdef __linux__
+// A process held to one CPU (taskset, a container's cpuset) runs alone,
+// however many the machine has: two threads there would only wait in turn.
+TEST(ParallelRuns, StartNoWorkerOnASingleUsableCore) {
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &before)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(parallel_workers(), 0);
+  ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+  if (CPU_COUNT(&before) >= 2) {
+    EXPECT_GE(parallel_workers(), 1);
+  }
+}
+#endif
 
 TEST(ParallelRuns, LeaveBoundsTooWideToSplitToTheCaller) {
   std::string text;

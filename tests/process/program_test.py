@@ -2,6 +2,7 @@
 
 Usage: program_test.py PATH_TO_SPURPUNKTE
 """
+import hashlib
 import os
 import signal
 import subprocess
@@ -36,6 +37,7 @@ WAIT = "Bitte warten ........\n\n"
 END = "\n\nBitte Programm beenden mit ENTER\n"
 DEFAULT_RUN_BYTES = 441070625
 DEFAULT_RUN_TAIL = ("Anzahl Aufgaben = 1316700\n" + END).encode()
+DEFAULT_RUN_SHA256 = "d2deb6f70454eb5ba14fa05bf196de6a1026687b7bcd45c12363cbb7aaa4b91e"
 # Bounds so wide that the run would take years: it must stop as soon as its
 # output can no longer be written.
 ENDLESS_RUN = b"j\n-1000 1000\n4\n"
@@ -167,6 +169,34 @@ class LostOutput(unittest.TestCase):
                         kept = written.read()
                     self.assertGreaterEqual(len(kept), 50 * 1024)
                     self.assertEqual(kept, first_bytes_of(answers, len(kept)))
+
+
+class WholeDefaultRun(unittest.TestCase):
+    """All 441 MB of the default run, through a pipe: the same bytes whether
+    a worker thread shares the work or the program runs on one core alone."""
+
+    def digest_of_default_run(self, preexec_fn=None):
+        process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, preexec_fn=preexec_fn)
+        process.stdin.write(b"n\n4\n")
+        process.stdin.close()
+        digest = hashlib.sha256()
+        while True:
+            block = process.stdout.read(1 << 20)
+            if not block:
+                break
+            digest.update(block)
+        self.assertEqual(process.wait(timeout=120), 0)
+        return digest.hexdigest()
+
+    def test_on_every_core(self):
+        self.assertEqual(self.digest_of_default_run(), DEFAULT_RUN_SHA256)
+
+    @unittest.skipUnless(hasattr(os, "sched_setaffinity"), "needs sched_setaffinity")
+    def test_on_one_core(self):
+        one = min(os.sched_getaffinity(0))
+        self.assertEqual(self.digest_of_default_run(lambda: os.sched_setaffinity(0, {one})),
+                         DEFAULT_RUN_SHA256)
 
 
 class ShellFaults(unittest.TestCase):
