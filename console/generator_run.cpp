@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "console/answer_reader.hpp"
 #include "console/exercise_report.hpp"
@@ -46,6 +47,21 @@ std::int64_t enumerate_split(const CandidateRuns& runs, const RunsEnumerator& en
   return enumerate(runs, in, out);
 }
 
+// By tables of Slot-byte texts; nothing where the bounds do not allow them.
+template <std::size_t Slot>
+std::optional<std::int64_t> enumerate_by_tables(const GeneratorSettings& settings,
+                                                const CandidateRuns& runs, InputSource& in,
+                                                OutputSink& out) {
+  ReportTables<Slot> tables;
+  if (!build_report_tables(settings.lower, settings.upper, tables)) return std::nullopt;
+  return enumerate_split(
+      runs,
+      [&](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
+        return enumerate_with_tables(tables, part, part_in, part_out);
+      },
+      in, out);
+}
+
 }  // namespace
 
 GeneratorSettings read_settings(InputSource& in, OutputSink& out) {
@@ -81,27 +97,11 @@ std::int64_t generate_exercises(const GeneratorSettings& settings, InputSource& 
   // Narrow bounds with short texts, the usual case, take the tables; all
   // others format their numbers as they go. The same reports either way.
   const CandidateRuns runs = candidate_runs(settings.lower, settings.upper, settings.mode);
-  {
-    ReportTables<8> tables;
-    if (build_report_tables(settings.lower, settings.upper, tables)) {
-      return enumerate_split(
-          runs,
-          [&](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
-            return enumerate_with_tables(tables, part, part_in, part_out);
-          },
-          in, out);
-    }
+  if (const std::optional<std::int64_t> count = enumerate_by_tables<8>(settings, runs, in, out)) {
+    return *count;
   }
-  {
-    ReportTables<16> tables;
-    if (build_report_tables(settings.lower, settings.upper, tables)) {
-      return enumerate_split(
-          runs,
-          [&](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
-            return enumerate_with_tables(tables, part, part_in, part_out);
-          },
-          in, out);
-    }
+  if (const std::optional<std::int64_t> count = enumerate_by_tables<16>(settings, runs, in, out)) {
+    return *count;
   }
   return enumerate_split(
       runs,

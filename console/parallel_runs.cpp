@@ -100,7 +100,9 @@ struct Worker {
   // The block the sink trades for its own when it hands that on, so that the
   // worker goes on while the dialogue thread writes.
   std::unique_ptr<std::array<char, kOutputBlock>> spare;
-  InputSource pauses;  // empty: the pauses are the dialogue thread's
+  // No descriptor and no bytes, so every pause ends at once: the pauses are
+  // the dialogue thread's. Left as constructed, its block is never touched.
+  InputSource pauses;
   std::thread thread;
 };
 
@@ -192,7 +194,6 @@ bool enumerate_in_parallel(const CandidateRuns& runs, const RunsEnumerator& enum
     w.reset(new Worker);
     w->sink = output_to_hand_on(hand_on_block, w.get());
     w->spare = std::unique_ptr<std::array<char, kOutputBlock>>(new std::array<char, kOutputBlock>);
-    w->pauses = input_from_bytes("");
   }
   try {
     for (int i = 0; i < workers; ++i) {
