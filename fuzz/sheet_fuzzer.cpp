@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/render.hpp"
-#include "sheet/sampler.hpp"
-#include "sheet/sheet_compose.hpp"
-#include "sheet/sheet_content.hpp"
-#include "sheet/sheet_formats.hpp"
-#include "sheet/sheet_options.hpp"
+#include "sheet/compose.hpp"
+#include "sheet/draw/sampler.hpp"
+#include "sheet/formats.hpp"
+#include "sheet/options.hpp"
+#include "sheet/render/content.hpp"
+#include "sheet/render/render.hpp"
 
 namespace spurpunkte::sheet {
 namespace {

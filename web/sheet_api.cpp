@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/sheet_compose.hpp"
+#include "sheet/compose.hpp"
 
 namespace {
 

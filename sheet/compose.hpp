@@ -1,0 +1,42 @@
+// Making a sheet from the command line's arguments, all in memory: options,
+// drawing and rendering, with German messages and a meaningful exit status.
+// The command-line program writes what this returns; the web page shows it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "sheet/draw/sampler.hpp"
+
+namespace spurpunkte::sheet {
+
+inline constexpr int kExitSheet = 0;    // the sheet was written
+inline constexpr int kExitNoSheet = 1;  // no lines, or too rare to find
+inline constexpr int kExitUsage = 2;    // a wrong call or a failed write
+
+struct SheetRunResult {
+  int status = kExitSheet;
+  std::string output;       // the document, or the help or version text
+  std::string messages;     // for standard error
+  std::string output_path;  // where --ausgabe asks the document to go; empty: standard output
+};
+
+// What a run says about a draw that gave fewer lines than `count` or none: one
+// German line without the program's name; empty when the draw is complete.
+std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count);
+
+// The same for a draw of several groups, which makes a sheet only when
+// complete: one German line, empty when it is.
+std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
+                               int count);
+
+// A seed drawn from the system's randomness, below 2^53 like every seed.
+std::uint64_t fresh_seed();
+
+// Everything but the writing: the document is left in `output` even when
+// --ausgabe names a file.
+SheetRunResult compose_sheet(std::span<const std::string_view> arguments);
+
+}  // namespace spurpunkte::sheet

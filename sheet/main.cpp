@@ -1,5 +1,0 @@
-#include "sheet/sheet_run.hpp"
-
-int main(int argc, char** argv) {
-  return spurpunkte::sheet::sheet_main(argc, argv);
-}

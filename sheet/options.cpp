@@ -1,0 +1,481 @@
+#include "sheet/options.hpp"
+
+#include <charconv>
+#include <span>
+#include <vector>
+
+#include "sheet/draw/filters.hpp"
+#include "sheet/quoted.hpp"
+#include "sheet/render/text_width.hpp"
+#include "sheet/typed_names.hpp"
+
+namespace spurpunkte::sheet {
+namespace {
+
+enum class Option {
+  Count,
+  Seed,
+  Lower,
+  Upper,
+  Filter,
+  Fractions,
+  Groups,
+  Part,
+  NoWorkedSteps,
+  Format,
+  Output,
+  Help,
+  Version
+};
+
+struct OptionName {
+  std::string_view long_name;
+  char short_name;  // 0: none
+  Option option;
+  bool takes_value;
+};
+
+constexpr OptionName kOptions[] = {
+    {"anzahl", 'n', Option::Count, true},
+    {"seed", 's', Option::Seed, true},
+    {"von", 0, Option::Lower, true},
+    {"bis", 0, Option::Upper, true},
+    {"filter", 'f', Option::Filter, true},
+    {"brueche", 0, Option::Fractions, false},
+    {"gruppen", 0, Option::Groups, true},
+    {"teil", 0, Option::Part, true},
+    {"ohne-rechenweg", 0, Option::NoWorkedSteps, false},
+    {"format", 0, Option::Format, true},
+    {"ausgabe", 'o', Option::Output, true},
+    {"hilfe", 'h', Option::Help, false},
+    {"help", 0, Option::Help, false},
+    {"version", 0, Option::Version, false},
+};
+
+// What --teil takes.
+struct PartName {
+  std::string_view name;
+  SheetPart part;
+  std::string_view help;
+};
+
+constexpr PartName kParts[] = {
+    {"aufgaben", SheetPart::Exercises, "nur die Aufgaben"},
+    {"loesungen", SheetPart::Key, "nur die L\u00f6sungen"},
+    {"beide", SheetPart::Both, "Aufgaben und L\u00f6sungen"},
+};
+
+constexpr std::string_view kHelpPointer = " (Hilfe: spurpunkte-blatt --hilfe)";
+
+const OptionName* find_long(std::string_view folded) {
+  for (const OptionName& o : kOptions) {
+    if (o.long_name == folded) return &o;
+  }
+  return nullptr;
+}
+
+const OptionName* find_short(std::string_view folded) {
+  for (const OptionName& o : kOptions) {
+    if (o.short_name != 0 && std::string_view(&o.short_name, 1) == folded) return &o;
+  }
+  return nullptr;
+}
+
+// "a, b, c oder d"
+std::string listed(const std::vector<std::string>& items, std::string_view last_joint) {
+  std::string text;
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    if (n > 0) text += n + 1 == items.size() ? std::string(last_joint) : ", ";
+    text += items[n];
+  }
+  return text;
+}
+
+std::string hint_text(const NameHint& hint, std::string_view prefix) {
+  return " (meinten Sie " + quoted(std::string(prefix) + std::string(hint.suggestion)) + "?)";
+}
+
+// " (meinten Sie „keine“?)", or when nothing is near, " (keine, alle oder ...)".
+std::string hint_or_list(const NameHint& hint, const std::vector<std::string>& known) {
+  return hint.suggestion.empty() ? " (" + listed(known, " oder ") + ")" : hint_text(hint, "");
+}
+
+// "1 bis 4": the filters' digits in the menu.
+std::string menu_digits() {
+  return std::string(1, kFilters[0].digit) + " bis " +
+         std::string(1, kFilters[std::size(kFilters) - 1].digit);
+}
+
+enum class NumberText { Whole, NotWhole, OutOfRange };
+
+// A whole number in decimal, with '-' or '+' in front or neither.
+template <typename Integer>
+NumberText read_whole(std::string_view text, Integer* value) {
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.empty() || text[0] < '0' || text[0] > '9') return NumberText::NotWhole;
+  }
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, *value);
+  if (text.empty() || stop != end) return NumberText::NotWhole;
+  if (error == std::errc::result_out_of_range) return NumberText::OutOfRange;
+  return error == std::errc() ? NumberText::Whole : NumberText::NotWhole;
+}
+
+// A count from 1 to `most`; `what` names it in the message: "die Anzahl".
+bool apply_count(int* count, int most, std::string_view what, const std::string& name,
+                 std::string_view value, std::string* error) {
+  long long read_count = 0;
+  const NumberText read = read_whole(value, &read_count);
+  if (read == NumberText::NotWhole) {
+    *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value);
+    return false;
+  }
+  if (read == NumberText::OutOfRange || read_count < 1 || read_count > most) {
+    *error = name + ": " + std::string(what) + " muss zwischen 1 und " + std::to_string(most) +
+             " liegen, nicht " + quoted(value);
+    return false;
+  }
+  *count = static_cast<int>(read_count);
+  return true;
+}
+
+bool apply_seed(SheetOptions* options, const std::string& name, std::string_view value,
+                std::string* error) {
+  std::uint64_t seed = 0;
+  if (read_whole(value, &seed) != NumberText::Whole || seed > kMaxSeed) {
+    *error = name + " erwartet eine ganze Zahl von 0 bis " + std::to_string(kMaxSeed) + ", nicht " +
+             quoted(value);
+    return false;
+  }
+  options->seed = seed;
+  return true;
+}
+
+bool apply_bound(std::int32_t* bound, const std::string& name, std::string_view value,
+                 std::string* error) {
+  switch (read_whole(value, bound)) {
+    case NumberText::Whole:
+      return true;
+    case NumberText::NotWhole:
+      *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value);
+      return false;
+    case NumberText::OutOfRange:
+      break;
+  }
+  *error = name + ": " + quoted(value) + " liegt au\u00dferhalb von -2147483648 bis 2147483647";
+  return false;
+}
+
+bool apply_filter(SheetOptions* options, const std::string& name, std::string_view value,
+                  std::string* error) {
+  const std::string folded = folded_name(value);
+  NameHint hint;
+  std::vector<std::string> known;
+  for (const FilterInfo& filter : kFilters) {
+    if (folded == filter.name || value == std::string_view(&filter.digit, 1)) {
+      options->conditions.mode = filter.mode;
+      return true;
+    }
+    offer_name(hint, folded, filter.name, filter.name);
+    known.emplace_back(filter.name);
+  }
+  known.push_back(menu_digits());
+  *error = name + ": unbekannter Filter " + quoted(value) + hint_or_list(hint, known);
+  return false;
+}
+
+// The row of `rows` that `value` names, in any spelling folded_name accepts,
+// or else nullptr with *hint and *known filled for the message. `also` is a
+// second spelling of a row that is offered as a hint (a file extension).
+template <typename Row>
+const Row* named_row(std::span<const Row> rows, std::string_view value, NameHint* hint,
+                     std::vector<std::string>* known,
+                     std::string_view (*also)(const Row&) = nullptr) {
+  const std::string folded = folded_name(value);
+  for (const Row& row : rows) {
+    if (folded == row.name) return &row;
+    offer_name(*hint, folded, row.name, row.name);
+    if (also != nullptr) offer_name(*hint, folded, also(row), row.name);
+    known->emplace_back(row.name);
+  }
+  return nullptr;
+}
+
+bool apply_format(SheetOptions* options, const std::string& name, std::string_view value,
+                  std::string* error) {
+  NameHint hint;
+  std::vector<std::string> known;
+  const FormatInfo* format = named_row<FormatInfo>(
+      kFormats, value, &hint, &known, [](const FormatInfo& row) { return row.extension; });
+  if (format == nullptr) {
+    *error = name + ": unbekanntes Format " + quoted(value) + hint_or_list(hint, known);
+    return false;
+  }
+  options->format = format->format;
+  return true;
+}
+
+bool apply_part(SheetOptions* options, const std::string& name, std::string_view value,
+                std::string* error) {
+  NameHint hint;
+  std::vector<std::string> known;
+  const PartName* part = named_row<PartName>(kParts, value, &hint, &known);
+  if (part == nullptr) {
+    *error = name + ": unbekannter Teil " + quoted(value) + hint_or_list(hint, known);
+    return false;
+  }
+  options->part = part->part;
+  return true;
+}
+
+// Applies one option's value; `name` is the option as messages show it.
+bool apply(SheetOptions* options, const OptionName& o, std::string_view name_shown,
+           std::string_view value, std::string* error) {
+  const std::string name = quoted(name_shown);
+  switch (o.option) {
+    case Option::Count:
+      return apply_count(&options->count, kMaxExercises, "die Anzahl", name, value, error);
+    case Option::Seed:
+      return apply_seed(options, name, value, error);
+    case Option::Lower:
+      return apply_bound(&options->conditions.lower, name, value, error);
+    case Option::Upper:
+      return apply_bound(&options->conditions.upper, name, value, error);
+    case Option::Filter:
+      return apply_filter(options, name, value, error);
+    case Option::Format:
+      return apply_format(options, name, value, error);
+    case Option::Output:
+      if (value.empty()) {
+        *error = name + " braucht einen Dateinamen";
+        return false;
+      }
+      options->output_path = std::string(value);
+      return true;
+    case Option::Fractions:
+      options->conditions.fractions = true;
+      return true;
+    case Option::Groups:
+      return apply_count(&options->groups, kMaxGroups, "die Anzahl der Gruppen", name, value,
+                         error);
+    case Option::Part:
+      return apply_part(options, name, value, error);
+    case Option::NoWorkedSteps:
+      options->worked_steps = false;
+      return true;
+    case Option::Help:
+      options->action = SheetAction::ShowHelp;
+      return true;
+    case Option::Version:
+      options->action = SheetAction::ShowVersion;
+      return true;
+  }
+  return true;
+}
+
+// "text, latex und html": the formats with a students' part and a key.
+std::string formats_with_parts() {
+  std::vector<std::string> names;
+  for (const FormatInfo& format : kFormats) {
+    if (format.parts) names.emplace_back(format.name);
+  }
+  return listed(names, " und ");
+}
+
+std::string unknown_long_option(std::string_view typed_name) {
+  const std::string folded = folded_name(typed_name);
+  NameHint hint;
+  for (const OptionName& o : kOptions) offer_name(hint, folded, o.long_name, o.long_name);
+  const std::string text = "unbekannte Option " + quoted("--" + std::string(typed_name));
+  return text + (hint.suggestion.empty() ? std::string(kHelpPointer) : hint_text(hint, "--"));
+}
+
+}  // namespace
+
+bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptions* options,
+                         std::string* error) {
+  *options = SheetOptions{};
+  bool options_ended = false;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view argument = arguments[at];
+    if (options_ended || argument.size() < 2 || argument[0] != '-') {
+      *error = "unerwartetes Argument " + quoted(argument) + std::string(kHelpPointer);
+      return false;
+    }
+    if (argument == "--") {
+      options_ended = true;
+      continue;
+    }
+    const OptionName* option = nullptr;
+    std::string shown;
+    std::optional<std::string_view> value;
+    if (argument[1] == '-') {
+      std::string_view name = argument.substr(2);
+      const std::size_t equals = name.find('=');
+      if (equals != std::string_view::npos) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+      }
+      option = find_long(folded_name(name));
+      if (option == nullptr) {
+        *error = unknown_long_option(name);
+        return false;
+      }
+      shown = "--" + std::string(option->long_name);
+      if (!option->takes_value && value) {
+        *error = quoted(shown) + " nimmt keinen Wert";
+        return false;
+      }
+    } else {
+      option = find_short(folded_name(argument.substr(1, 1)));
+      const bool attached = argument.size() > 2;
+      if (option == nullptr || (attached && !option->takes_value)) {
+        *error = "unbekannte Option " + quoted(attached ? argument : argument.substr(0, 2)) +
+                 std::string(kHelpPointer);
+        return false;
+      }
+      shown = std::string{'-', option->short_name};
+      if (attached) value = argument.substr(2);
+    }
+    if (option->takes_value && !value) {
+      if (at + 1 == arguments.size()) {
+        *error = quoted(shown) + " braucht einen Wert";
+        return false;
+      }
+      value = arguments[++at];
+    }
+    if (!apply(options, *option, shown, value.value_or(""), error)) return false;
+  }
+  if (options->action != SheetAction::MakeSheet) return true;
+  if (options->conditions.lower > options->conditions.upper) {
+    *error = "\u201e--von\u201c (" + std::to_string(options->conditions.lower) +
+             ") liegt \u00fcber \u201e--bis\u201c (" + std::to_string(options->conditions.upper) +
+             ")";
+    return false;
+  }
+  if (!format_info(options->format).parts) {
+    const char* const needless = options->part != SheetPart::Both ? "--teil"
+                                 : !options->worked_steps         ? "--ohne-rechenweg"
+                                                                  : nullptr;
+    if (needless != nullptr) {
+      *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
+               ", nicht f\u00fcr " + std::string(format_info(options->format).name);
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::string_view kHelpIndent = "                     ";
+
+// `head` and then the words of `text`, broken into lines of at most
+// kHelpWidth letters, each further line indented under the first word.
+std::string help_paragraph(std::string_view head, std::string_view text) {
+  std::string out(head);
+  std::size_t column = text_width(head);
+  bool line_start = true;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (!line_start && column + 1 + text_width(word) > kHelpWidth) {
+      out += '\n';
+      out += kHelpIndent;
+      column = kHelpIndent.size();
+      line_start = true;
+    }
+    if (!line_start) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += text_width(word);
+    line_start = false;
+  }
+  return out + "\n";
+}
+
+std::string filter_help() {
+  const SelectionMode default_mode = ExerciseConditions{}.mode;
+  std::string out;
+  for (std::size_t n = 0; n < std::size(kFilters); ++n) {
+    const FilterInfo& filter = kFilters[n];
+    out += n == 0 ? "  -f, --filter F     " : kHelpIndent;
+    out += std::string(filter.name) + ": " + std::string(filter.help);
+    if (filter.mode == default_mode) out += " (Vorgabe)";
+    if (n + 1 == std::size(kFilters)) {
+      out += "; " + menu_digits() + " wie im Men\u00fc";
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string format_help() {
+  const SheetFormat default_format = SheetOptions{}.format;
+  std::vector<std::string> names;
+  std::vector<std::string> sketched;
+  for (const FormatInfo& format : kFormats) {
+    std::string name(format.name);
+    if (format.format == default_format) name += " (Vorgabe)";
+    if (!format.note.empty()) name += " (" + std::string(format.note) + ")";
+    names.push_back(name);
+    if (format.sketches) sketched.emplace_back(format.name);
+  }
+  std::string text = listed(names, " oder ");
+  if (!sketched.empty()) {
+    text += "; " + listed(sketched, " und ") + " mit einer Skizze zu jeder L\u00f6sung";
+  }
+  return help_paragraph("      --format F     ", text);
+}
+
+// The groups, the parts and the steps: what a class needs of a sheet.
+std::string class_help() {
+  std::vector<std::string> parts;
+  for (const PartName& part : kParts) {
+    std::string text = std::string(part.name) + ": " + std::string(part.help);
+    if (part.part == SheetOptions{}.part) text += " (Vorgabe)";
+    parts.push_back(text);
+  }
+  return help_paragraph("      --gruppen N    ",
+                        "N gleich schwere Fassungen (Gruppe A, B, ...), 1 bis " +
+                            std::to_string(kMaxGroups) + " (Vorgabe 1), jede auf neuen Seiten") +
+         help_paragraph("      --teil T       ",
+                        listed(parts, ", ") + "; f\u00fcr " + formats_with_parts()) +
+         help_paragraph("      --ohne-rechenweg  ",
+                        "in den L\u00f6sungen nur die Ergebnisse, ohne Rechenweg; f\u00fcr " +
+                            formats_with_parts());
+}
+
+}  // namespace
+
+std::string sheet_usage() {
+  return "Aufruf: spurpunkte-blatt [OPTIONEN]\n"
+         "Erstellt ein Arbeitsblatt mit Aufgaben zu den Spurpunkten von Geraden\n"
+         "und einem L\u00f6sungsteil. Keine Gerade kommt auf einem Blatt zweimal vor,\n"
+         "auch nicht mit anderem Aufpunkt oder Richtungsvektor.\n"
+         "\n"
+         "  -n, --anzahl K     so viele Aufgaben, 1 bis 1000 (Vorgabe 10)\n"
+         "  -s, --seed S       Startwert des Zufalls, 0 bis 9007199254740991; derselbe\n"
+         "                     Startwert mit denselben Optionen ergibt dasselbe Blatt\n"
+         "      --von N        kleinster Wert der gegebenen Zahlen (Vorgabe -5)\n"
+         "      --bis N        gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe 5)\n" +
+         filter_help() +
+         "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
+         "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
+         "                     zwischen --von und --bis\n" +
+         class_help() + format_help() +
+         "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
+         "  -h, --hilfe, --help  diese Hilfe\n"
+         "      --version      die Version\n"
+         "\n"
+         "Exit-Status: 0 Blatt erstellt (bei zu wenigen m\u00f6glichen Geraden mit allen),\n"
+         "1 keine, zu seltene oder f\u00fcr die Gruppen zu wenige passende Geraden,\n"
+         "2 falscher Aufruf oder Schreibfehler.\n";
+}
+
+}  // namespace spurpunkte::sheet

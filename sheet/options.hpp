@@ -1,0 +1,50 @@
+// The command line of spurpunkte-blatt, GNU style: long options with a value
+// after '=' or as the next argument, short ones with the value attached or
+// next, "--" ending the options.
+//
+// Forgiving where teachers slip: option names and the names of filters and
+// formats in any letter case, umlauts for their ASCII spellings ("--brüche"
+// for "--brueche"), a leading '+' on a number, and for an unknown name the
+// nearest known one as a hint.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "sheet/draw/sampler.hpp"
+#include "sheet/formats.hpp"
+#include "sheet/render/content.hpp"
+
+namespace spurpunkte::sheet {
+
+enum class SheetAction { MakeSheet, ShowHelp, ShowVersion };
+
+inline constexpr int kMaxExercises = 1000;
+// Seeds stay below 2^53, so that JSON readers that hold numbers as doubles
+// read them exactly.
+inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53U) - 1;
+
+struct SheetOptions {
+  SheetAction action = SheetAction::MakeSheet;
+  std::optional<std::uint64_t> seed;  // drawn at random when absent
+  ExerciseConditions conditions;
+  int count = 10;
+  int groups = 1;  // 1 to kMaxGroups versions of the sheet
+  SheetPart part = SheetPart::Both;
+  bool worked_steps = true;  // false: the key gives the results alone
+  SheetFormat format = SheetFormat::Text;
+  std::string output_path;  // empty: standard output
+};
+
+// Reads the arguments into *options, which starts from the defaults. False
+// when they are wrong: *error then holds one German line that names the
+// problem and, in the form „--von“ or „-n“, the option it concerns.
+bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptions* options,
+                         std::string* error);
+
+std::string sheet_usage();
+
+}  // namespace spurpunkte::sheet

@@ -1,0 +1,65 @@
+// What a worksheet holds, whatever its format: how it was made (so it can be
+// made again), its groups with their exercises and exact solutions, and which
+// parts a document shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sheet/draw/exact_trace.hpp"
+#include "sheet/draw/filters.hpp"
+#include "sheet/draw/sampler.hpp"
+#include "sheet/draw/whole_line.hpp"
+
+namespace spurpunkte::sheet {
+
+struct SheetExercise {
+  WholeLine line;
+  ExactTracePoints trace;
+};
+
+// One version of the sheet: "Gruppe A", "Gruppe B", ...; a sheet of one
+// group leaves the name empty and shows none.
+struct SheetGroup {
+  std::string name;
+  std::vector<SheetExercise> exercises;  // numbered 1.. in this order
+};
+
+// Which parts a document holds: the students' part (title, the line for
+// name, class and date, the task and the exercises), the answer key, or both.
+enum class SheetPart { Exercises, Key, Both };
+
+struct Sheet {
+  std::uint64_t seed = 0;
+  ExerciseConditions conditions;
+  std::vector<SheetGroup> groups;  // at least one
+  SheetPart part = SheetPart::Both;
+  bool worked_steps = true;  // the key shows each plane's step, not only its result
+};
+
+inline bool shows_exercises(const Sheet& sheet) {
+  return sheet.part != SheetPart::Key;
+}
+
+inline bool shows_key(const Sheet& sheet) {
+  return sheet.part != SheetPart::Exercises;
+}
+
+// The most characters any given number of the sheet takes, its sign
+// included: what decides whether the exercises fit two columns.
+std::size_t widest_number(const Sheet& sheet);
+
+// "Gruppe A" for index 0 of several groups; "" when the sheet has one group.
+std::string group_name(std::size_t index, std::size_t group_count);
+
+// A sheet of one group per list of lines, each with its solutions; both parts,
+// with worked steps.
+Sheet make_group_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
+                       const std::vector<std::vector<WholeLine>>& groups);
+
+// A sheet of one group.
+Sheet make_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
+                 const std::vector<WholeLine>& lines);
+
+}  // namespace spurpunkte::sheet

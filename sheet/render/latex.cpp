@@ -1,0 +1,146 @@
+#include <array>
+#include <string>
+
+#include "sheet/render/render.hpp"
+#include "sheet/render/wording.hpp"
+#include "sheet/render/worked_step.hpp"
+#include "sheet/sketch/sketch.hpp"
+#include "sheet/sketch/tikz.hpp"
+
+namespace spurpunkte::sheet {
+namespace {
+
+std::string column(const std::array<std::int32_t, 3>& values) {
+  return "\\begin{pmatrix}" + std::to_string(values[0]) + "\\\\" + std::to_string(values[1]) +
+         "\\\\" + std::to_string(values[2]) + "\\end{pmatrix}";
+}
+
+std::string inline_math(const std::string& formula) {
+  return "$" + formula + "$";
+}
+
+std::string math_subscript(std::string_view base, std::string_view index) {
+  const std::string digits(index);
+  return std::string(base) + (index.size() == 1 ? "_" + digits : "_{" + digits + "}");
+}
+
+constexpr SolutionSpelling kLatexAnswerSpelling = {
+    .math = inline_math,
+    .subscript = math_subscript,
+    .number = latex_fraction,
+    // \bigl and \bigr, not \left and \right: a line may break between
+    // the coordinates of a point with long fractions.
+    .open = "\\bigl(",
+    .separator = " \\mid ",
+    .close = "\\bigr)",
+    .label_every_plane = false,
+};
+
+// Each plane's answer as a paragraph of its own, broken lines indented.
+void append_solution(std::string& out, const SheetExercise& exercise, const Sketch& sketch,
+                     bool worked) {
+  const std::string paragraph = "\\hangindent=1.5em\\hangafter=1 ";
+  if (worked) {
+    for (const WorkedStep& step : worked_steps(exercise)) {
+      out += paragraph + spell_step(step, kLatexSpelling) + "\\par\n";
+    }
+  } else {
+    for (const PlaneDescription& plane : kPlanes) {
+      out += paragraph +
+             plane_solution(plane, exercise.trace[plane_index(plane.plane)], kLatexAnswerSpelling) +
+             "\\par\n";
+    }
+  }
+  for (const int plane : sketch.outside) {
+    out += "\\emph{" +
+           outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexAnswerSpelling) +
+           ".}\\par\n";
+  }
+}
+
+// Two columns of exercises hold vectors of numbers up to this many
+// characters, "-999"; wider ones get the whole width.
+constexpr std::size_t kMaxTwoColumnDigits = 4;
+
+std::string whole_math(std::int32_t v) {
+  return std::string(1, '$').append(std::to_string(v)).append(1, '$');
+}
+
+constexpr const char* kPreamble =
+    "\\documentclass[a4paper,11pt]{article}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage{amsmath}\n"
+    "\\usepackage{tikz}\n"
+    "\\usepackage{multicol}\n"
+    "\\usepackage[a4paper,margin=2cm]{geometry}\n"
+    "\\setlength{\\parindent}{0pt}\n"
+    "\\pagestyle{empty}\n"
+    "\\begin{document}\n";
+
+void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
+                          bool two_columns) {
+  out += "{\\Large\\bfseries " + std::string(kTitle) + "}\\hfill{\\footnotesize " +
+         seed_words(sheet) + "}\\par\n";
+  if (!group.name.empty()) out += "\\smallskip{\\large\\bfseries " + group.name + "}\\par\n";
+  out += "\\bigskip\n";
+  const std::array<const char*, std::size(kStudentFields)> blanks = {"6cm", "2.5cm", "3.5cm"};
+  for (std::size_t f = 0; f < blanks.size(); ++f) {
+    if (f > 0) out += "\\hfill ";
+    out += std::string(kStudentFields[f]) + ": \\rule{" + blanks[f] + "}{0.4pt}";
+  }
+  out += "\\par\n\\bigskip\n" + std::string(kTask) + "\\par\n\\medskip\n";
+  if (two_columns) out += "\\begin{multicols}{2}\n";
+  for (std::size_t n = 0; n < group.exercises.size(); ++n) {
+    const WholeLine& line = group.exercises[n].line;
+    out += "\\makebox[2.4cm][l]{\\textbf{Aufgabe " + std::to_string(n + 1) +
+           "}}$g\\colon\\ \\vec{x} = " + column(line.a) + " + r\\cdot " + column(line.b) +
+           "$\\par\\medskip\n";
+  }
+  if (two_columns) out += "\\end{multicols}\n";
+}
+
+// Two exercises a row, each its answers above its sketch; a row is never cut.
+void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group) {
+  out += "{\\Large\\bfseries " + key_heading(group) + "}\\par\n\\smallskip\n{\\footnotesize " +
+         key_caption(sheet, group, whole_math) + ".}\\par\n\\bigskip\n";
+  for (std::size_t n = 0; n < group.exercises.size(); ++n) {
+    const SheetExercise& exercise = group.exercises[n];
+    const Sketch sketch = make_sketch(exercise.line, exercise.trace);
+    out += n % 2 == 0 ? "\\noindent" : "\\hfill";
+    out += "\\begin{minipage}[t]{0.48\\textwidth}\\raggedright\n\\textbf{Aufgabe " +
+           std::to_string(n + 1) + "}\\par\\smallskip\n";
+    append_solution(out, exercise, sketch, sheet.worked_steps);
+    out += "\\smallskip\\centering\n";
+    append_sketch_tikz(out, sketch);
+    out += "\n\\end{minipage}";
+    out += n % 2 == 1 || n + 1 == group.exercises.size() ? "\\par\\bigskip\n" : "\n";
+  }
+}
+
+}  // namespace
+
+std::string render_latex(const Sheet& sheet) {
+  std::string out = kPreamble;
+  bool first_page = true;
+  const auto start_page = [&] {
+    if (!first_page) out += "\\newpage\n";
+    first_page = false;
+  };
+  if (shows_exercises(sheet)) {
+    const bool two_columns = widest_number(sheet) <= kMaxTwoColumnDigits;
+    for (const SheetGroup& group : sheet.groups) {
+      start_page();
+      append_students_part(out, sheet, group, two_columns);
+    }
+  }
+  if (shows_key(sheet)) {
+    for (const SheetGroup& group : sheet.groups) {
+      start_page();
+      append_key(out, sheet, group);
+    }
+  }
+  out += "\\end{document}\n";
+  return out;
+}
+
+}  // namespace spurpunkte::sheet

@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "sheet/render/render.hpp"
+#include "sheet/render/text_width.hpp"
+#include "sheet/render/wording.hpp"
+#include "sheet/render/worked_step.hpp"
+
+namespace spurpunkte::sheet {
+namespace {
+
+// Printers and terminals show 80 characters a line.
+constexpr std::size_t kWidth = 80;
+constexpr std::string_view kIndent = "  ";
+// Where a broken answer goes on, under its first word and a little further.
+constexpr std::string_view kHangingIndent = "      ";
+// "S12(" a " | " b " | " "0" ")": a point's longest unbroken run (see below).
+constexpr std::size_t kLongestPoint = 4 + 31 + 3 + 31 + 3 + 1 + 1;
+static_assert(kHangingIndent.size() + kLongestPoint <= kWidth);
+
+std::string padded_left(const std::string& text, std::size_t width) {
+  return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+// The words of `text`, a point's "| " kept with its neighbours, so that a
+// break never splits "(1 | 2 | 0)". Such a run fits a line after the hanging
+// indent: one coordinate is 0 and each other one at most 31 characters
+// ("-" and 19 digits over 10), so "S12(...)" has at most 74.
+std::vector<std::string> unbreakable_runs(std::string_view text) {
+  std::vector<std::string> runs;
+  bool glue = false;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (glue || (word == "|" && !runs.empty())) {
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + string.
+      runs.back() += ' ';
+      runs.back() += word;
+    } else {
+      runs.emplace_back(word);
+    }
+    glue = word == "|";
+  }
+  return runs;
+}
+
+// `text` after `indent`, broken at spaces into lines of at most kWidth
+// characters, each further line after `hanging`.
+void append_wrapped(std::string& out, std::string_view indent, std::string_view hanging,
+                    std::string_view text) {
+  std::size_t column = 0;
+  const std::vector<std::string> runs = unbreakable_runs(text);
+  for (const std::string& run : runs) {
+    if (&run == &runs.front()) {
+      out += indent;
+      column = text_width(indent);
+    } else if (column + 1 + text_width(run) > kWidth) {
+      out += "\n";
+      out += hanging;
+      column = hanging.size();
+    } else {
+      out += ' ';
+      ++column;
+    }
+    out += run;
+    column += text_width(run);
+  }
+  out += "\n";
+}
+
+// The line as two column vectors, each number right-aligned in its column:
+//          ( -5 )       ( -5 )
+//   g: x = ( -4 ) + r · ( -5 )
+//          ( -3 )       ( -5 )
+void append_line(std::string& out, const WholeLine& line) {
+  std::array<std::string, 3> a;
+  std::array<std::string, 3> b;
+  std::size_t a_width = 0;
+  std::size_t b_width = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    a[i] = std::to_string(line.a[i]);
+    b[i] = std::to_string(line.b[i]);
+    a_width = std::max(a_width, a[i].size());
+    b_width = std::max(b_width, b[i].size());
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool middle = i == 1;
+    out += middle ? "  g: x = ( " : "         ( ";
+    out += padded_left(a[i], a_width);
+    out += middle ? " ) + r \u00b7 ( " : " )       ( ";
+    out += padded_left(b[i], b_width);
+    out += " )\n";
+  }
+}
+
+std::string joined(std::string_view base, std::string_view index) {
+  return std::string(base) + std::string(index);
+}
+
+constexpr SolutionSpelling kTextSpelling = {
+    .math = formula_as_it_is,
+    .subscript = joined,
+    .number = fraction_text,
+    .open = "(",
+    .separator = " | ",
+    .close = ")",
+    .label_every_plane = true,
+};
+
+void append_solution(std::string& out, const SheetExercise& exercise, bool worked) {
+  if (worked) {
+    for (const WorkedStep& step : worked_steps(exercise)) {
+      append_wrapped(out, kIndent, kHangingIndent, spell_step(step, kPlainSpelling));
+    }
+    return;
+  }
+  for (const PlaneDescription& plane : kPlanes) {
+    append_wrapped(out, kIndent, kHangingIndent,
+                   plane_solution(plane, exercise.trace[plane_index(plane.plane)], kTextSpelling));
+  }
+}
+
+// The title, with the seed at the right margin, and the group's name.
+void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
+  const std::string seed = seed_words(sheet);
+  const std::size_t used = text_width(kTitle) + seed.size();
+  out += std::string(kTitle) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
+  if (!group.name.empty()) out += group.name + "\n";
+  out += "\n";
+  // Blanks to write on: 79 characters in all.
+  constexpr std::array<std::size_t, std::size(kStudentFields)> kBlanks = {30, 10, 14};
+  for (std::size_t f = 0; f < kBlanks.size(); ++f) {
+    if (f > 0) out += "  ";
+    out += std::string(kStudentFields[f]) + ": " + std::string(kBlanks[f], '_');
+  }
+  out += "\n\n" + std::string(kTask) + "\n\n";
+}
+
+std::string whole_number(std::int32_t value) {
+  return std::to_string(value);
+}
+
+// A printer starts a new page at a form feed; the first page needs none.
+void start_page(std::string& out) {
+  if (!out.empty()) out += '\f';
+}
+
+}  // namespace
+
+std::string render_text(const Sheet& sheet) {
+  std::string out;
+  if (shows_exercises(sheet)) {
+    for (const SheetGroup& group : sheet.groups) {
+      start_page(out);
+      append_students_head(out, sheet, group);
+      for (std::size_t n = 0; n < group.exercises.size(); ++n) {
+        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_line(out, group.exercises[n].line);
+        out += "\n";
+      }
+    }
+  }
+  if (shows_key(sheet)) {
+    for (const SheetGroup& group : sheet.groups) {
+      start_page(out);
+      out += key_heading(group) + "\n";
+      append_wrapped(out, "", "", key_caption(sheet, group, whole_number));
+      out += "\n";
+      for (std::size_t n = 0; n < group.exercises.size(); ++n) {
+        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_solution(out, group.exercises[n], sheet.worked_steps);
+        out += "\n";
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace spurpunkte::sheet

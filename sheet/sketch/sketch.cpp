@@ -1,0 +1,564 @@
+#include "sheet/sketch/sketch.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace spurpunkte::sheet {
+
+ScreenPoint project(double x1, double x2, double x3) {
+  return {x2 - 0.5 * x1, x3 - 0.5 * x1};
+}
+
+namespace {
+
+constexpr double kMinimumRange = 3.0;
+constexpr double kFarOff = 4.0;
+constexpr int kMaxTicks = 8;
+// Numbers from 10^5 on are written as mantissa·10^exponent.
+constexpr double kLongestPlain = 1e5;
+
+// Estimated advance widths per em, generous for DejaVu Sans (the HTML font)
+// and wider than Computer Modern (the LaTeX font).
+constexpr double kDigitEm = 0.64;
+constexpr double kLetterEm = 0.64;
+constexpr double kSeparatorEm = 0.64;  // ", " between joint names
+constexpr double kDotEm = 0.32;        // the "·" of 4·10^6
+constexpr double kIndexEm = 0.7;       // subscripts and superscripts, per em of their text
+// A name's box reaches from the top of its capitals (0.75 em above the
+// baseline) to the foot of its subscript (0.3 em below it).
+constexpr double kNameHeightEm = 1.05;
+constexpr double kDigitHeightEm = 0.75;
+constexpr double kSuperscriptRiseEm = 0.4;
+// Space kept between two texts, and between a text and a dot.
+constexpr double kTextGap = 1.0;
+
+double as_double(const Fraction& x) {
+  return static_cast<double>(x.numerator) / static_cast<double>(x.denominator);
+}
+
+double extent(const std::array<double, 3>& x) {
+  return std::max({std::fabs(x[0]), std::fabs(x[1]), std::fabs(x[2])});
+}
+
+ScreenPoint scaled(ScreenPoint p, double unit) {
+  return {p.u * unit, p.v * unit};
+}
+
+ScreenPoint axis_point(int axis, double value) {
+  std::array<double, 3> x{};
+  x[static_cast<std::size_t>(axis)] = value;
+  return project(x[0], x[1], x[2]);
+}
+
+double distance(ScreenPoint a, ScreenPoint b) {
+  return std::hypot(a.u - b.u, a.v - b.v);
+}
+
+int digits(std::int64_t value) {
+  int count = 1;
+  while (value >= 10) {
+    value /= 10;
+    ++count;
+  }
+  return count;
+}
+
+// 1, 2, 5, 10, 20, 50, ...: the first that puts at most kMaxTicks ticks on a
+// half axis, as digit * 10^exponent. Ranges stay below 2^64 < 8 * 10^19, so
+// the search ends by exponent 19; powers of ten are exact in doubles to 10^22.
+struct TickStep {
+  int digit = 1;
+  int exponent = 0;
+  double value = 1.0;
+};
+
+TickStep tick_step_for(double range) {
+  double power = 1.0;
+  for (int exponent = 0; exponent <= 22; ++exponent, power *= 10.0) {
+    for (const int digit : {1, 2, 5}) {
+      if (range <= kMaxTicks * digit * power) return {digit, exponent, digit * power};
+    }
+  }
+  return {1, 22, 1e22};
+}
+
+// The number of the tick at a positive multiple of the step.
+TickNumber tick_number(int multiple, const TickStep& step) {
+  const double value = multiple * step.value;
+  std::int64_t mantissa = static_cast<std::int64_t>(multiple) * step.digit;
+  int exponent = step.exponent;
+  if (value < kLongestPlain) {
+    for (; exponent > 0; --exponent) mantissa *= 10;
+    return {mantissa, 0};
+  }
+  for (; mantissa % 10 == 0; mantissa /= 10) ++exponent;
+  return {mantissa, exponent};
+}
+
+double number_width(const TickNumber& n) {
+  const double em = kNumberSize;
+  double width = digits(n.mantissa) * kDigitEm * em;
+  if (n.exponent > 0) {
+    width += kDotEm * em + 2 * kDigitEm * em + digits(n.exponent) * kDigitEm * kIndexEm * em;
+  }
+  return width;
+}
+
+double number_height(const TickNumber& n) {
+  const double top =
+      n.exponent > 0 ? kSuperscriptRiseEm + kIndexEm * kDigitHeightEm : kDigitHeightEm;
+  return top * kNumberSize;
+}
+
+// "S12" or "S12, S13": per name an S and a two-digit subscript.
+double name_width(std::size_t count) {
+  const double one = kLetterEm * kNameSize + 2 * kDigitEm * kIndexEm * kNameSize;
+  return static_cast<double>(count) * one +
+         static_cast<double>(count - 1) * kSeparatorEm * kNameSize;
+}
+
+// "x1": a letter and a one-digit subscript.
+constexpr double kAxisNameWidth = kLetterEm * kNameSize + kDigitEm * kIndexEm * kNameSize;
+
+bool inside_frame(const TextBox& box) {
+  return std::fabs(box.centre.u) + box.width / 2 <= kFrame &&
+         std::fabs(box.centre.v) + box.height / 2 <= kFrame;
+}
+
+// Liang-Barsky: does the segment pass through the box?
+bool segment_meets_box(const Segment& s, const TextBox& box) {
+  double low = 0.0;
+  double high = 1.0;
+  const double d[2] = {s.to.u - s.from.u, s.to.v - s.from.v};
+  const double start[2] = {s.from.u, s.from.v};
+  const double centre[2] = {box.centre.u, box.centre.v};
+  const double half[2] = {box.width / 2, box.height / 2};
+  for (int k = 0; k < 2; ++k) {
+    const double lo = centre[k] - half[k] - start[k];
+    const double hi = centre[k] + half[k] - start[k];
+    if (d[k] == 0.0) {
+      if (lo > 0.0 || hi < 0.0) return false;
+      continue;
+    }
+    double enter = lo / d[k];
+    double leave = hi / d[k];
+    if (enter > leave) std::swap(enter, leave);
+    low = std::max(low, enter);
+    high = std::min(high, leave);
+    if (low > high) return false;
+  }
+  return true;
+}
+
+// Cuts the parameter interval [t_low, t_high] of a + t*b down to the cube
+// |x_i| <= limit; false when nothing of it is left.
+bool clip_to_cube(const WholeLine& line, double limit, double& t_low, double& t_high) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const double a = line.a[axis];
+    const double b = line.b[axis];
+    if (b == 0.0) {
+      if (std::fabs(a) > limit) return false;
+      continue;
+    }
+    double enter = (-limit - a) / b;
+    double leave = (limit - a) / b;
+    if (enter > leave) std::swap(enter, leave);
+    t_low = std::max(t_low, enter);
+    t_high = std::min(t_high, leave);
+  }
+  return t_low < t_high;
+}
+
+void place_axes(Sketch& sketch) {
+  for (int axis = 0; axis < 3; ++axis) {
+    SketchAxis& a = sketch.axes[static_cast<std::size_t>(axis)];
+    a.line = {scaled(axis_point(axis, -sketch.range), sketch.unit),
+              scaled(axis_point(axis, kArrowReach * sketch.range), sketch.unit)};
+    // The name beyond the arrow's tip, in the axis' own direction.
+    const ScreenPoint tip = a.line.to;
+    const double height = kNameHeightEm * kNameSize;
+    const double gap = 3.0;
+    if (axis == 0) {
+      a.name_box = {
+          {tip.u - kAxisNameWidth / 2 - gap, tip.v - height / 2 - gap}, kAxisNameWidth, height};
+    } else if (axis == 1) {
+      a.name_box = {{tip.u + kAxisNameWidth / 2 + gap, tip.v}, kAxisNameWidth, height};
+    } else {
+      a.name_box = {{tip.u, tip.v + height / 2 + gap}, kAxisNameWidth, height};
+    }
+  }
+}
+
+// A text box beside `at`, on the side (du, dv) with each component -1, 0 or
+// 1, kept `clearance` away from `at` along each component that is not zero.
+TextBox box_beside(ScreenPoint at, int du, int dv, double clearance, double width, double height) {
+  return {
+      {at.u + du * (clearance + width / 2), at.v + dv * (clearance + height / 2)}, width, height};
+}
+
+// Ticks at every non-zero multiple of the step, each axis numbered where its
+// number cannot be taken for another tick's: the number's centre lies nearer
+// its own tick than any other, it meets no other text and no other axis, and
+// it covers no dot and, where it can, no line.
+// x2 carries its numbers below, x3 to the left, each at its nearest and its
+// farthest such tick. x1 carries one number, at its farthest such tick, since
+// its first ticks lie close to the other axes' in the oblique view; across
+// the axis to the lower right, else to the left, else below.
+void place_ticks(Sketch& sketch, const TickStep& step) {
+  const int count = static_cast<int>(std::floor(sketch.range / step.value));
+  for (int axis = 0; axis < 3; ++axis) {
+    // Across the axis on the page: x1 runs toward (-1, -1), x2 along u, x3 along v.
+    const ScreenPoint across = axis == 0   ? ScreenPoint{std::sqrt(0.5), -std::sqrt(0.5)}
+                               : axis == 1 ? ScreenPoint{0.0, -1.0}
+                                           : ScreenPoint{-1.0, 0.0};
+    for (int k = -count; k <= count; ++k) {
+      if (k == 0) continue;
+      SketchTick tick;
+      tick.axis = axis;
+      tick.value = k * step.value;
+      tick.at = scaled(axis_point(axis, tick.value), sketch.unit);
+      tick.mark = {{tick.at.u - kTickHalf * across.u, tick.at.v - kTickHalf * across.v},
+                   {tick.at.u + kTickHalf * across.u, tick.at.v + kTickHalf * across.v}};
+      if (k > 0) tick.number = tick_number(k, step);
+      sketch.ticks.push_back(tick);
+    }
+  }
+  // Lines may cross a number only when otherwise neither x2 nor x3 had one.
+  bool over_lines = false;
+  const auto readable = [&](const SketchTick& tick, const TextBox& box) {
+    if (!inside_frame(box)) return false;
+    const double own = distance(box.centre, tick.at);
+    for (const SketchTick& other : sketch.ticks) {
+      if (&other != &tick && distance(box.centre, other.at) <= own) return false;
+      if (other.numbered && boxes_meet(box, other.number_box, kTextGap)) return false;
+    }
+    for (std::size_t a = 0; a < 3; ++a) {
+      if (boxes_meet(box, sketch.axes[a].name_box, kTextGap)) return false;
+      if (static_cast<int>(a) != tick.axis && segment_meets_box(sketch.axes[a].line, box)) {
+        return false;
+      }
+    }
+    for (const SketchPoint& point : sketch.points) {
+      if (box_distance(box, point.at) < kDotRadius + kTextGap) return false;
+      if (!over_lines && point.has_path && segment_meets_box(point.path, box)) return false;
+    }
+    return over_lines || !(sketch.has_segment && segment_meets_box(sketch.segment, box));
+  };
+  constexpr int kSides[3][3][2] = {
+      {{1, -1}, {-1, 0}, {0, -1}}, {{0, -1}, {0, -1}, {0, -1}}, {{-1, 0}, {-1, 0}, {-1, 0}}};
+  const auto number = [&](SketchTick& tick, int axis) {
+    const double w = number_width(tick.number);
+    const double h = number_height(tick.number);
+    for (const auto& side : kSides[axis]) {
+      const TextBox box = box_beside(tick.at, side[0], side[1], kTickHalf + 1.5, w, h);
+      if (readable(tick, box)) {
+        tick.number_box = box;
+        tick.numbered = true;
+        return true;
+      }
+    }
+    return false;
+  };
+  // The positive ticks of one axis are `count` consecutive entries.
+  const auto number_axis = [&](int axis) {
+    SketchTick* positive = sketch.ticks.data() + static_cast<std::ptrdiff_t>(2 * axis + 1) * count;
+    int nearest = -1;
+    bool any = false;
+    if (axis != 0) {
+      for (nearest = 0; nearest < count; ++nearest) {
+        if (number(positive[nearest], axis)) {
+          any = true;
+          break;
+        }
+      }
+    }
+    for (int farthest = count - 1; farthest > nearest; --farthest) {
+      if (number(positive[farthest], axis)) return true;
+    }
+    return any;
+  };
+  number_axis(0);
+  const bool x2 = number_axis(1);
+  const bool x3 = number_axis(2);
+  if (!x2 && !x3) {
+    over_lines = true;
+    number_axis(1);
+  }
+}
+
+// The names go where they meet no other text, cover no dot and lie nearer
+// their own dot than any other; among those places, the ones that cross the
+// fewest lines, right and above before left and below. Where dots lie too
+// close for that, a name may stand farther off with a leader, a short line
+// to its dot that passes no other dot and no text. Every combination of the
+// candidates is tried: at most three names, first of kNear places each, then,
+// if that leaves a name without a good place, of all kCandidates.
+constexpr int kNear = 16;
+constexpr int kCandidates = 32;
+constexpr double kBlocked = 1000.0;
+constexpr double kLeaderCost = 20.0;
+
+struct Candidate {
+  TextBox box;
+  bool has_leader = false;
+  Segment leader;
+  double cost = 0.0;
+};
+
+double segment_distance(const Segment& s, ScreenPoint p) {
+  const double du = s.to.u - s.from.u;
+  const double dv = s.to.v - s.from.v;
+  const double length = du * du + dv * dv;
+  double t = length == 0.0 ? 0.0 : ((p.u - s.from.u) * du + (p.v - s.from.v) * dv) / length;
+  t = std::clamp(t, 0.0, 1.0);
+  return distance(p, {s.from.u + t * du, s.from.v + t * dv});
+}
+
+ScreenPoint nearest_in_box(const TextBox& box, ScreenPoint p) {
+  return {std::clamp(p.u, box.centre.u - box.width / 2, box.centre.u + box.width / 2),
+          std::clamp(p.v, box.centre.v - box.height / 2, box.centre.v + box.height / 2)};
+}
+
+bool candidates_clash(const Candidate& a, const Candidate& b) {
+  if (boxes_meet(a.box, b.box, kTextGap)) return true;
+  if (a.has_leader && segment_meets_box(a.leader, b.box)) return true;
+  return b.has_leader && segment_meets_box(b.leader, a.box);
+}
+
+// The cheapest combination of the first `count` candidates of each name.
+std::vector<int> cheapest(const std::vector<std::array<Candidate, kCandidates>>& candidates,
+                          int count, double& best_cost) {
+  std::vector<int> choice(candidates.size(), 0);
+  std::vector<int> best(candidates.size(), 0);
+  best_cost = std::numeric_limits<double>::infinity();
+  // Counts through every combination like an odometer.
+  for (;;) {
+    double cost = 0.0;
+    for (std::size_t g = 0; g < candidates.size(); ++g) {
+      const Candidate& a = candidates[g][static_cast<std::size_t>(choice[g])];
+      cost += a.cost;
+      for (std::size_t h = 0; h < g; ++h) {
+        if (candidates_clash(a, candidates[h][static_cast<std::size_t>(choice[h])])) {
+          cost += kBlocked;
+        }
+      }
+    }
+    if (cost < best_cost) {
+      best_cost = cost;
+      best = choice;
+    }
+    std::size_t g = 0;
+    while (g < candidates.size() && ++choice[g] == count) choice[g++] = 0;
+    if (g == candidates.size()) break;
+  }
+  return best;
+}
+
+void place_labels(Sketch& sketch) {
+  std::vector<std::size_t> named;  // points that carry a name
+  for (std::size_t i = 0; i < sketch.points.size(); ++i) {
+    SketchPoint& point = sketch.points[i];
+    bool joined = false;
+    for (const std::size_t n : named) {
+      SketchPoint& owner = sketch.points[n];
+      if (distance(owner.at, point.at) < kJoinedDots) {
+        owner.label_planes[owner.label_count++] = point.plane;
+        joined = true;
+        break;
+      }
+    }
+    if (joined) continue;
+    point.label_planes[0] = point.plane;
+    point.label_count = 1;
+    named.push_back(i);
+  }
+
+  std::vector<Segment> lines;
+  for (const SketchAxis& axis : sketch.axes) lines.push_back(axis.line);
+  if (sketch.has_segment) lines.push_back(sketch.segment);
+  for (const SketchPoint& point : sketch.points) {
+    if (point.has_path) lines.push_back(point.path);
+  }
+  std::vector<TextBox> fixed;
+  for (const SketchAxis& axis : sketch.axes) fixed.push_back(axis.name_box);
+  for (const SketchTick& tick : sketch.ticks) {
+    if (tick.numbered) fixed.push_back(tick.number_box);
+  }
+
+  constexpr int kDirections[8][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1},
+                                     {1, 0}, {-1, 0}, {0, 1},  {0, -1}};
+  constexpr double kGaps[kCandidates / 8] = {1.5, 7.0, 14.0, 22.0};
+  std::vector<std::array<Candidate, kCandidates>> candidates(named.size());
+  for (std::size_t g = 0; g < named.size(); ++g) {
+    const SketchPoint& point = sketch.points[named[g]];
+    const double w = name_width(point.label_count);
+    const double h = kNameHeightEm * kNameSize;
+    for (int c = 0; c < kCandidates; ++c) {
+      const int* direction = kDirections[c % 8];
+      Candidate& candidate = candidates[g][static_cast<std::size_t>(c)];
+      candidate.box =
+          box_beside(point.at, direction[0], direction[1], kDotRadius + kGaps[c / 8], w, h);
+      candidate.has_leader = c >= kNear;
+      candidate.leader = {point.at, nearest_in_box(candidate.box, point.at)};
+      candidate.cost = 0.01 * c + (candidate.has_leader ? kLeaderCost : 0.0);
+      const TextBox& box = candidate.box;
+      if (!inside_frame(box)) candidate.cost += kBlocked;
+      for (const TextBox& other : fixed) {
+        if (boxes_meet(box, other, kTextGap)) candidate.cost += kBlocked;
+        if (candidate.has_leader && segment_meets_box(candidate.leader, other)) {
+          candidate.cost += kBlocked;
+        }
+      }
+      const double own = box_distance(box, point.at);
+      for (const SketchPoint& other : sketch.points) {
+        const double d = box_distance(box, other.at);
+        if (d < kDotRadius + kTextGap) candidate.cost += kBlocked;
+        if (distance(other.at, point.at) < kJoinedDots) continue;
+        if (candidate.has_leader) {
+          if (segment_distance(candidate.leader, other.at) < kDotRadius + 0.5) {
+            candidate.cost += kBlocked;
+          }
+        } else if (d <= own) {
+          candidate.cost += kBlocked;
+        }
+      }
+      for (const Segment& line : lines) {
+        if (segment_meets_box(line, box)) candidate.cost += 1.0;
+      }
+    }
+  }
+
+  double cost = 0.0;
+  std::vector<int> best = cheapest(candidates, kNear, cost);
+  if (cost >= kBlocked) best = cheapest(candidates, kCandidates, cost);
+  for (std::size_t g = 0; g < named.size(); ++g) {
+    SketchPoint& point = sketch.points[named[g]];
+    const Candidate& chosen = candidates[g][static_cast<std::size_t>(best[g])];
+    point.label = chosen.box;
+    point.has_leader = chosen.has_leader;
+    point.leader = chosen.leader;
+  }
+}
+
+}  // namespace
+
+double box_distance(const TextBox& box, ScreenPoint p) {
+  const double du = std::max(0.0, std::fabs(p.u - box.centre.u) - box.width / 2);
+  const double dv = std::max(0.0, std::fabs(p.v - box.centre.v) - box.height / 2);
+  return std::hypot(du, dv);
+}
+
+bool boxes_meet(const TextBox& a, const TextBox& b, double gap) {
+  return std::fabs(a.centre.u - b.centre.u) < (a.width + b.width) / 2 + gap &&
+         std::fabs(a.centre.v - b.centre.v) < (a.height + b.height) / 2 + gap;
+}
+
+Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
+  Sketch sketch;
+  std::vector<SketchPoint> singles;
+  for (const PlaneDescription& plane : kPlanes) {
+    const ExactPlane& p = trace[static_cast<std::size_t>(plane.plane)];
+    if (p.outcome != PlaneOutcome::SinglePoint) continue;
+    SketchPoint point;
+    point.plane = plane.plane;
+    for (std::size_t axis = 0; axis < 3; ++axis) point.coordinates[axis] = as_double(p.point[axis]);
+    singles.push_back(point);
+  }
+
+  // The nearest point is always shown, however far off; the others unless
+  // they lie more than kFarOff times as far out as the nearest, so that no
+  // point shown sits much closer to the origin than the frame's size.
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const SketchPoint& point : singles) nearest = std::min(nearest, extent(point.coordinates));
+  const double least = singles.empty() ? kMinimumRange : std::max(kMinimumRange, nearest);
+  double shown = least;
+  for (const SketchPoint& point : singles) {
+    const double e = extent(point.coordinates);
+    if (e > kFarOff * least) {
+      sketch.outside.push_back(static_cast<int>(point.plane));
+      continue;
+    }
+    shown = std::max(shown, e);
+    sketch.points.push_back(point);
+  }
+  // A little room beyond the farthest point shown, in whole units.
+  sketch.range = std::ceil(shown * 1.15);
+  const TickStep step = tick_step_for(sketch.range);
+  sketch.tick_step = step.value;
+  sketch.unit = kHalfAxis / sketch.range;
+
+  for (SketchPoint& point : sketch.points) {
+    const std::array<double, 3>& x = point.coordinates;
+    point.at = scaled(project(x[0], x[1], x[2]), sketch.unit);
+    // From the axis of the first non-zero coordinate, parallel to the next.
+    const int first = x[0] != 0.0 ? 0 : x[1] != 0.0 ? 1 : 2;
+    const int nonzero = static_cast<int>(x[0] != 0.0) + static_cast<int>(x[1] != 0.0) +
+                        static_cast<int>(x[2] != 0.0);
+    const bool on_axis = nonzero < 2;
+    if (!on_axis) {
+      point.has_path = true;
+      point.path = {scaled(axis_point(first, x[static_cast<std::size_t>(first)]), sketch.unit),
+                    point.at};
+    }
+  }
+
+  // The part of g from a little before the first drawn trace point to a
+  // little after the last, held inside the axes' cube.
+  double t_low = 0.0;
+  double t_high = 0.0;
+  bool first = true;
+  for (const SketchPoint& point : sketch.points) {
+    const int normal = kPlanes[static_cast<std::size_t>(point.plane)].normal_axis;
+    const double t = trace_parameter(line.a[normal], line.b[normal]);
+    t_low = first ? t : std::min(t_low, t);
+    t_high = first ? t : std::max(t_high, t);
+    first = false;
+  }
+  const double direction = std::hypot(line.b[0], line.b[1], line.b[2]);
+  if (!first && direction != 0.0) {
+    const double margin = std::max(0.25 * (t_high - t_low), 0.3 * sketch.range / direction);
+    t_low -= margin;
+    t_high += margin;
+    if (clip_to_cube(line, sketch.range, t_low, t_high)) {
+      const auto at = [&](double t) {
+        return scaled(project(line.a[0] + t * line.b[0], line.a[1] + t * line.b[1],
+                              line.a[2] + t * line.b[2]),
+                      sketch.unit);
+      };
+      sketch.has_segment = true;
+      sketch.segment = {at(t_low), at(t_high)};
+    }
+  }
+
+  place_axes(sketch);
+  place_ticks(sketch, step);
+  place_labels(sketch);
+
+  const auto reach = [&](double low, double high) {
+    sketch.bottom = std::min(sketch.bottom, low);
+    sketch.top = std::max(sketch.top, high);
+  };
+  const auto reach_box = [&](const TextBox& box) {
+    reach(box.centre.v - box.height / 2, box.centre.v + box.height / 2);
+  };
+  const auto reach_segment = [&](const Segment& s) {
+    reach(std::min(s.from.v, s.to.v), std::max(s.from.v, s.to.v));
+  };
+  for (const SketchAxis& axis : sketch.axes) {
+    reach_segment(axis.line);
+    reach_box(axis.name_box);
+  }
+  for (const SketchTick& tick : sketch.ticks) {
+    if (tick.numbered) reach_box(tick.number_box);
+  }
+  for (const SketchPoint& point : sketch.points) {
+    reach(point.at.v - kDotRadius, point.at.v + kDotRadius);
+    if (point.label_count > 0) reach_box(point.label);
+  }
+  if (sketch.has_segment) reach_segment(sketch.segment);
+  return sketch;
+}
+
+}  // namespace spurpunkte::sheet

@@ -1,0 +1,98 @@
+#include "sheet/sketch/tikz.hpp"
+
+#include "sheet/sketch/fixed_decimal.hpp"
+
+namespace spurpunkte::sheet {
+namespace {
+
+// The picture's square is kWidthMm wide on the page; coordinates are written
+// in picture units, TikZ scales them.
+constexpr double kWidthMm = 64.0;
+constexpr double kMmPerUnit = kWidthMm / (2 * kFrame);
+// The fonts stay within the estimated boxes: a picture unit is about 1 pt,
+// \small is 10 pt against kNameSize 10; \scriptsize is 8 pt against
+// kNumberSize 7, but its digits are 0.5 em wide and 0.65 em high against the
+// estimated 0.64 and 0.75 em.
+constexpr double kPointsPerMm = 72.27 / 25.4;
+
+std::string decimal(double value) {
+  return fixed_decimal(value, 1);
+}
+
+std::string at(ScreenPoint p) {
+  std::string text(1, '(');
+  text += decimal(p.u);
+  text += ',';
+  text += decimal(p.v);
+  text += ')';
+  return text;
+}
+
+std::string segment(const Segment& s) {
+  return at(s.from) + " -- " + at(s.to);
+}
+
+std::string number_math(const TickNumber& n) {
+  if (n.exponent == 0) return std::to_string(n.mantissa);
+  const std::string power = "10^{" + std::to_string(n.exponent) + "}";
+  if (n.mantissa == 1) return "$" + power + "$";
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "$" + string.
+  std::string text(1, '$');
+  text += std::to_string(n.mantissa);
+  text += "{\\cdot}";
+  text += power;
+  text += '$';
+  return text;
+}
+
+}  // namespace
+
+void append_sketch_tikz(std::string& out, const Sketch& sketch) {
+  const std::string unit = fixed_decimal(kMmPerUnit, 4) + "mm";
+  out += "\\begin{tikzpicture}[x=" + unit + ",y=" + unit + ",>=stealth,line cap=round]\n";
+  // The whole width of the frame, and the height of what is drawn.
+  const std::string frame = decimal(kFrame);
+  out += "\\useasboundingbox (-" + frame + "," + decimal(sketch.bottom - 2.0) + ") rectangle (" +
+         frame + "," + decimal(sketch.top + 2.0) + ");\n";
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const SketchAxis& a = sketch.axes[axis];
+    out += "\\draw[->,gray!70!black] " + segment(a.line) + ";\n";
+    out += "\\node[font=\\small,inner sep=0pt] at " + at(a.name_box.centre) + " {$x_" +
+           std::to_string(axis + 1) + "$};\n";
+  }
+  for (const SketchTick& tick : sketch.ticks) {
+    out += "\\draw[gray!70!black] " + segment(tick.mark) + ";\n";
+    if (tick.numbered) {
+      out += "\\node[font=\\scriptsize,inner sep=0pt] at " + at(tick.number_box.centre) + " {" +
+             number_math(tick.number) + "};\n";
+    }
+  }
+  for (const SketchPoint& point : sketch.points) {
+    if (point.has_path) {
+      out += "\\draw[very thin,densely dashed,red!60!black] " + segment(point.path) + ";\n";
+    }
+  }
+  if (sketch.has_segment)
+    out += "\\draw[very thick,blue!70!black] " + segment(sketch.segment) + ";\n";
+  for (const SketchPoint& point : sketch.points) {
+    if (point.has_leader) out += "\\draw[very thin] " + segment(point.leader) + ";\n";
+  }
+  const std::string radius = fixed_decimal(kDotRadius * kMmPerUnit * kPointsPerMm, 2) + "pt";
+  for (const SketchPoint& point : sketch.points) {
+    out += "\\fill[red!70!black] " + at(point.at) + " circle (" + radius + ");\n";
+  }
+  for (const SketchPoint& point : sketch.points) {
+    if (point.label_count == 0) continue;
+    out += "\\node[font=\\small,inner sep=0pt] at " + at(point.label.centre) + " {$";
+    for (std::size_t n = 0; n < point.label_count; ++n) {
+      if (n > 0) out += ", ";
+      const std::string_view name =
+          kPlanes[static_cast<std::size_t>(point.label_planes[n])].point_name;
+      out += "S_{" + std::string(name.substr(1)) + "}";
+    }
+    out += "$};\n";
+  }
+  out += "\\end{tikzpicture}";
+}
+
+}  // namespace spurpunkte::sheet

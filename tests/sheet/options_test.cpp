@@ -1,0 +1,305 @@
+#include "sheet/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "sheet/draw/filters.hpp"
+#include "tests/sheet/printers.hpp"
+
+namespace spurpunkte::sheet {
+namespace {
+
+// Every field, so that a failing comparison shows what differs.
+std::string describe(const SheetOptions& o) {
+  std::ostringstream text;
+  text << "action " << static_cast<int>(o.action) << ", seed "
+       << (o.seed ? std::to_string(*o.seed) : "none") << ", conditions ";
+  PrintTo(o.conditions, &text);
+  text << ", count " << o.count << ", groups " << o.groups << ", part " << static_cast<int>(o.part)
+       << (o.worked_steps ? ", worked steps" : ", results alone") << ", format "
+       << format_info(o.format).name << ", output \"" << o.output_path << "\"";
+  return text.str();
+}
+
+SheetOptions with(void (*change)(SheetOptions&)) {
+  SheetOptions options;
+  change(options);
+  return options;
+}
+
+struct FormCase {
+  std::vector<std::string_view> arguments;
+  SheetOptions expected;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) {
+  print_arguments(c.arguments, out);
+}
+
+const FormCase kFormCases[] = {
+    {{}, SheetOptions{}},
+    {{"-n", "7"}, with([](SheetOptions& o) { o.count = 7; })},
+    {{"-n12"}, with([](SheetOptions& o) { o.count = 12; })},
+    {{"--anzahl=1000"}, with([](SheetOptions& o) { o.count = 1000; })},
+    {{"--anzahl", "+3"}, with([](SheetOptions& o) { o.count = 3; })},
+    {{"--seed=12"}, with([](SheetOptions& o) { o.seed = 12; })},
+    {{"-s5"}, with([](SheetOptions& o) { o.seed = 5; })},
+    {{"-s", "+9007199254740991"}, with([](SheetOptions& o) { o.seed = kMaxSeed; })},
+    {{"--von", "-3", "--bis=4"}, with([](SheetOptions& o) {
+       o.conditions = {-3, 4, SelectionMode::Unrestricted, false};
+     })},
+    {{"--von", "+5", "--bis", "+7"}, with([](SheetOptions& o) {
+       o.conditions = {5, 7, SelectionMode::Unrestricted, false};
+     })},
+    {{"--von", "-2147483648", "--bis", "2147483647"}, with([](SheetOptions& o) {
+       o.conditions = {INT32_MIN, INT32_MAX, SelectionMode::Unrestricted, false};
+     })},
+    {{"-f", "unendlich"},
+     with([](SheetOptions& o) { o.conditions.mode = SelectionMode::InfiniteSolutions; })},
+    {{"-f3"}, with([](SheetOptions& o) { o.conditions.mode = SelectionMode::NoOrInfinite; })},
+    {{"--filter", "Keine"},
+     with([](SheetOptions& o) { o.conditions.mode = SelectionMode::NoSolutions; })},
+    {{"--filter=KEINE-ODER-UNENDLICH"},
+     with([](SheetOptions& o) { o.conditions.mode = SelectionMode::NoOrInfinite; })},
+    {{"--brueche"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
+    {{"--Br\u00fcche"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
+    {{"--BR\u00dcCHE"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
+    {{"--bru\u0308che"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
+    {{"--format", "json"}, with([](SheetOptions& o) { o.format = SheetFormat::Json; })},
+    {{"--format=LaTeX"}, with([](SheetOptions& o) { o.format = SheetFormat::Latex; })},
+    {{"--FORMAT", "Html"}, with([](SheetOptions& o) { o.format = SheetFormat::Html; })},
+    {{"-o", "blatt.json"}, with([](SheetOptions& o) { o.output_path = "blatt.json"; })},
+    {{"-oBlatt.TXT"}, with([](SheetOptions& o) { o.output_path = "Blatt.TXT"; })},
+    {{"--Ausgabe", "-"}, with([](SheetOptions& o) { o.output_path = "-"; })},
+    {{"-N", "4", "-S", "2"}, with([](SheetOptions& o) {
+       o.count = 4;
+       o.seed = 2;
+     })},
+    {{"--hilfe"}, with([](SheetOptions& o) { o.action = SheetAction::ShowHelp; })},
+    {{"-h"}, with([](SheetOptions& o) { o.action = SheetAction::ShowHelp; })},
+    {{"--help"}, with([](SheetOptions& o) { o.action = SheetAction::ShowHelp; })},
+    {{"--Version"}, with([](SheetOptions& o) { o.action = SheetAction::ShowVersion; })},
+    // Help and version need no sensible bounds.
+    {{"--von", "3", "--bis", "1", "--hilfe"}, with([](SheetOptions& o) {
+       o.action = SheetAction::ShowHelp;
+       o.conditions.lower = 3;
+       o.conditions.upper = 1;
+     })},
+    {{"-n", "2", "--"}, with([](SheetOptions& o) { o.count = 2; })},
+    {{"--gruppen", "6"}, with([](SheetOptions& o) { o.groups = 6; })},
+    {{"--Gruppen=+2"}, with([](SheetOptions& o) { o.groups = 2; })},
+    {{"--gruppen", "1"}, SheetOptions{}},
+    {{"--teil", "aufgaben"}, with([](SheetOptions& o) { o.part = SheetPart::Exercises; })},
+    {{"--TEIL=L\u00f6sungen"}, with([](SheetOptions& o) { o.part = SheetPart::Key; })},
+    {{"--teil", "Beide"}, SheetOptions{}},
+    {{"--ohne-rechenweg"}, with([](SheetOptions& o) { o.worked_steps = false; })},
+    {{"--Ohne-Rechenweg", "--teil", "loesungen", "--format", "latex"}, with([](SheetOptions& o) {
+       o.worked_steps = false;
+       o.part = SheetPart::Key;
+       o.format = SheetFormat::Latex;
+     })},
+    // The key and its steps belong to the formats that have one; the others
+    // take the defaults, which are every part with every step.
+    {{"--format", "json", "--teil", "beide", "--gruppen", "3"}, with([](SheetOptions& o) {
+       o.format = SheetFormat::Json;
+       o.groups = 3;
+     })},
+};
+
+TEST(SheetOptions, ReadsEveryForm) {
+  for (const FormCase& c : kFormCases) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    SheetOptions options;
+    options.count = 99;  // starts from the defaults, whatever it held
+    std::string error;
+    ASSERT_TRUE(parse_sheet_options(c.arguments, &options, &error)) << error;
+    EXPECT_EQ(describe(options), describe(c.expected));
+  }
+}
+
+TEST(SheetOptions, ReadsEveryFilterAndFormatOfTheTables) {
+  for (const FilterInfo& filter : kFilters) {
+    for (const std::string_view value : {filter.name, std::string_view(&filter.digit, 1)}) {
+      const std::vector<std::string_view> arguments = {"--filter", value};
+      SheetOptions options;
+      std::string error;
+      ASSERT_TRUE(parse_sheet_options(arguments, &options, &error)) << value << ": " << error;
+      EXPECT_EQ(options.conditions.mode, filter.mode) << value;
+    }
+  }
+  for (const FormatInfo& format : kFormats) {
+    const std::vector<std::string_view> arguments = {"--format", format.name};
+    SheetOptions options;
+    std::string error;
+    ASSERT_TRUE(parse_sheet_options(arguments, &options, &error)) << format.name << ": " << error;
+    EXPECT_EQ(options.format, format.format) << format.name;
+  }
+}
+
+struct ErrorCase {
+  std::vector<std::string_view> arguments;
+  const char* message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+  print_arguments(c.arguments, out);
+}
+
+const ErrorCase kErrorCases[] = {
+    {{"--farbe"}, "unbekannte Option \u201e--farbe\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"--farbe=rot"}, "unbekannte Option \u201e--farbe\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"-x"}, "unbekannte Option \u201e-x\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"-hx"}, "unbekannte Option \u201e-hx\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"blatt.txt"},
+     "unerwartetes Argument \u201eblatt.txt\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"--", "-n"}, "unerwartetes Argument \u201e-n\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    // The nearest name as a hint, within two edits.
+    {{"--bruche"}, "unbekannte Option \u201e--bruche\u201c (meinten Sie \u201e--brueche\u201c?)"},
+    {{"--Br\u00fcch"},
+     "unbekannte Option \u201e--Br\u00fcch\u201c (meinten Sie \u201e--brueche\u201c?)"},
+    {{"--vom", "3"}, "unbekannte Option \u201e--vom\u201c (meinten Sie \u201e--von\u201c?)"},
+    {{"--bsi=3"}, "unbekannte Option \u201e--bsi\u201c (meinten Sie \u201e--bis\u201c?)"},
+    {{"--anzhal", "3"},
+     "unbekannte Option \u201e--anzhal\u201c (meinten Sie \u201e--anzahl\u201c?)"},
+    {{"--hilfee"}, "unbekannte Option \u201e--hilfee\u201c (meinten Sie \u201e--hilfe\u201c?)"},
+    {{"--x"}, "unbekannte Option \u201e--x\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"--anz"}, "unbekannte Option \u201e--anz\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"-f", "kiene"},
+     "\u201e-f\u201c: unbekannter Filter \u201ekiene\u201c (meinten Sie \u201ekeine\u201c?)"},
+    {{"-f", "Unendlch"},
+     "\u201e-f\u201c: unbekannter Filter \u201eUnendlch\u201c (meinten Sie "
+     "\u201eunendlich\u201c?)"},
+    {{"-f", "manche"},
+     "\u201e-f\u201c: unbekannter Filter \u201emanche\u201c (keine, unendlich, "
+     "keine-oder-unendlich, alle oder 1 bis 4)"},
+    {{"--filter", "5"},
+     "\u201e--filter\u201c: unbekannter Filter \u201e5\u201c (keine, unendlich, "
+     "keine-oder-unendlich, alle oder 1 bis 4)"},
+    {{"--format", "pdf"},
+     "\u201e--format\u201c: unbekanntes Format \u201epdf\u201c (text, json, latex, html oder "
+     "moodle)"},
+    {{"--format", "htm"},
+     "\u201e--format\u201c: unbekanntes Format \u201ehtm\u201c (meinten Sie \u201ehtml\u201c?)"},
+    // A file extension points to its format.
+    {{"--format", "tex"},
+     "\u201e--format\u201c: unbekanntes Format \u201etex\u201c (meinten Sie \u201elatex\u201c?)"},
+    {{"--format", "TXT"},
+     "\u201e--format\u201c: unbekanntes Format \u201eTXT\u201c (meinten Sie \u201etext\u201c?)"},
+    // Names as the option's table spells them, however they were typed.
+    {{"--brueche=ja"}, "\u201e--brueche\u201c nimmt keinen Wert"},
+    {{"--Br\u00fcche=ja"}, "\u201e--brueche\u201c nimmt keinen Wert"},
+    {{"--anzahl"}, "\u201e--anzahl\u201c braucht einen Wert"},
+    {{"--ANZAHL"}, "\u201e--anzahl\u201c braucht einen Wert"},
+    {{"-N"}, "\u201e-n\u201c braucht einen Wert"},
+    {{"-o", ""}, "\u201e-o\u201c braucht einen Dateinamen"},
+    {{"--ausgabe="}, "\u201e--ausgabe\u201c braucht einen Dateinamen"},
+    // Numbers.
+    {{"-n", "zehn"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201ezehn\u201c"},
+    {{"-n", "+"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201e+\u201c"},
+    {{"-n", "+-3"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201e+-3\u201c"},
+    {{"-n", " 3"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201e 3\u201c"},
+    {{"-n", "0"},
+     "\u201e-n\u201c: die Anzahl muss zwischen 1 und 1000 liegen, nicht \u201e0\u201c"},
+    {{"--anzahl=1001"},
+     "\u201e--anzahl\u201c: die Anzahl muss zwischen 1 und 1000 liegen, nicht \u201e1001\u201c"},
+    {{"-n", "99999999999999999999"},
+     "\u201e-n\u201c: die Anzahl muss zwischen 1 und 1000 liegen, nicht "
+     "\u201e99999999999999999999\u201c"},
+    {{"-n", "-99999999999999999999"},
+     "\u201e-n\u201c: die Anzahl muss zwischen 1 und 1000 liegen, nicht "
+     "\u201e-99999999999999999999\u201c"},
+    {{"--von", "2147483648"},
+     "\u201e--von\u201c: \u201e2147483648\u201c liegt au\u00dferhalb von -2147483648 bis "
+     "2147483647"},
+    {{"--bis", "-2147483649"},
+     "\u201e--bis\u201c: \u201e-2147483649\u201c liegt au\u00dferhalb von -2147483648 bis "
+     "2147483647"},
+    {{"--bis", "5x"}, "\u201e--bis\u201c erwartet eine ganze Zahl, nicht \u201e5x\u201c"},
+    {{"--von", "3", "--bis", "2"}, "\u201e--von\u201c (3) liegt \u00fcber \u201e--bis\u201c (2)"},
+    {{"--von", "+3", "--bis", "-2"},
+     "\u201e--von\u201c (3) liegt \u00fcber \u201e--bis\u201c (-2)"},
+    {{"--seed", "-1"},
+     "\u201e--seed\u201c erwartet eine ganze Zahl von 0 bis 9007199254740991, nicht "
+     "\u201e-1\u201c"},
+    {{"--seed", "9007199254740992"},
+     "\u201e--seed\u201c erwartet eine ganze Zahl von 0 bis 9007199254740991, nicht "
+     "\u201e9007199254740992\u201c"},
+    {{"-s", "99999999999999999999"},
+     "\u201e-s\u201c erwartet eine ganze Zahl von 0 bis 9007199254740991, nicht "
+     "\u201e99999999999999999999\u201c"},
+    {{"--gruppen", "0"},
+     "\u201e--gruppen\u201c: die Anzahl der Gruppen muss zwischen 1 und 6 liegen, nicht "
+     "\u201e0\u201c"},
+    {{"--Gruppen=7"},
+     "\u201e--gruppen\u201c: die Anzahl der Gruppen muss zwischen 1 und 6 liegen, nicht "
+     "\u201e7\u201c"},
+    {{"--gruppen", "99999999999"},
+     "\u201e--gruppen\u201c: die Anzahl der Gruppen muss zwischen 1 und 6 liegen, nicht "
+     "\u201e99999999999\u201c"},
+    {{"--gruppen", "B"}, "\u201e--gruppen\u201c erwartet eine ganze Zahl, nicht \u201eB\u201c"},
+    {{"--gruppen"}, "\u201e--gruppen\u201c braucht einen Wert"},
+    {{"--teil", "alles"},
+     "\u201e--teil\u201c: unbekannter Teil \u201ealles\u201c (aufgaben, loesungen oder beide)"},
+    {{"--teil", "loesung"},
+     "\u201e--teil\u201c: unbekannter Teil \u201eloesung\u201c (meinten Sie "
+     "\u201eloesungen\u201c?)"},
+    {{"--teil", "Aufgabe"},
+     "\u201e--teil\u201c: unbekannter Teil \u201eAufgabe\u201c (meinten Sie "
+     "\u201eaufgaben\u201c?)"},
+    {{"--ohne-rechenweg=ja"}, "\u201e--ohne-rechenweg\u201c nimmt keinen Wert"},
+    {{"--ohne-rechnweg"},
+     "unbekannte Option \u201e--ohne-rechnweg\u201c (meinten Sie \u201e--ohne-rechenweg\u201c?)"},
+    // Parts and steps where a format has no answer key: refused, not ignored.
+    {{"--teil", "aufgaben", "--format", "json"},
+     "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr json"},
+    {{"--format", "moodle", "--teil", "loesungen", "--ohne-rechenweg"},
+     "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr "
+     "moodle"},
+    {{"--ohne-rechenweg", "--format", "json"},
+     "\u201e--ohne-rechenweg\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht "
+     "f\u00fcr json"},
+    // Control characters in what is echoed are escaped: one line, always.
+    {{"--format", "x\nspurpunkte-blatt: ok"},
+     "\u201e--format\u201c: unbekanntes Format \u201ex\\nspurpunkte-blatt: ok\u201c (text, json, "
+     "latex, html oder moodle)"},
+    {{"--farbe\x1b[31m"},
+     "unbekannte Option \u201e--farbe\\x1b[31m\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"x\r\t"}, "unerwartetes Argument \u201ex\\r\\t\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+};
+
+TEST(SheetOptions, NamesTheProblemAndTheOptionOnOneLine) {
+  for (const ErrorCase& c : kErrorCases) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    SheetOptions options;
+    std::string error;
+    EXPECT_FALSE(parse_sheet_options(c.arguments, &options, &error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+// The help's lines for the filters and the formats are made from their
+// tables; these are their bytes.
+TEST(SheetUsage, ListsTheFiltersAndFormatsOfTheTables) {
+  const std::string usage = sheet_usage();
+  EXPECT_NE(usage.find("  -f, --filter F     keine: mindestens eine Ebene ohne Spurpunkt\n"
+                       "                     unendlich: g liegt in einer Koordinatenebene\n"
+                       "                     keine-oder-unendlich: eines von beiden\n"
+                       "                     alle: ohne Bedingung (Vorgabe); 1 bis 4 wie im "
+                       "Men\u00fc\n      --brueche "),
+            std::string::npos)
+      << usage;
+  EXPECT_NE(
+      usage.find("\n      --format F     text (Vorgabe), json, latex (f\u00fcr pdflatex), html "
+                 "oder\n"
+                 "                     moodle (Moodle-XML, sich selbst bewertende Fragen); "
+                 "latex\n"
+                 "                     und html mit einer Skizze zu jeder L\u00f6sung\n"
+                 "  -o, --ausgabe"),
+      std::string::npos)
+      << usage;
+}
+
+}  // namespace
+}  // namespace spurpunkte::sheet
