@@ -16,6 +16,11 @@ struct Vec3 {
   double x3 = 0.0;
 };
 
+// The coordinate on `axis`, counted from 0 (x1) to 2 (x3).
+inline double coordinate(const Vec3& v, int axis) {
+  return axis == 0 ? v.x1 : axis == 1 ? v.x2 : v.x3;
+}
+
 // The line x = a + r*b: base point a, direction b.
 struct Line {
   Vec3 a;

@@ -1,6 +1,7 @@
 #include "sheet/options.hpp"
 
 #include <charconv>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -163,7 +164,9 @@ bool apply_bound(std::int32_t* bound, const std::string& name, std::string_view 
     case NumberText::OutOfRange:
       break;
   }
-  *error = name + ": " + quoted(value) + " liegt au\u00dferhalb von -2147483648 bis 2147483647";
+  using Limits = std::numeric_limits<std::int32_t>;
+  *error = name + ": " + quoted(value) + " liegt au\u00dferhalb von " +
+           std::to_string(Limits::min()) + " bis " + std::to_string(Limits::max());
   return false;
 }
 
@@ -433,6 +436,23 @@ std::string format_help() {
   return help_paragraph("      --format F     ", text);
 }
 
+// How many exercises, from which seed, with which numbers.
+std::string count_help() {
+  const SheetOptions defaults;
+  return help_paragraph("  -n, --anzahl K     ", "so viele Aufgaben, 1 bis " +
+                                                     std::to_string(kMaxExercises) + " (Vorgabe " +
+                                                     std::to_string(defaults.count) + ")") +
+         help_paragraph("  -s, --seed S       ",
+                        "Startwert des Zufalls, 0 bis " + std::to_string(kMaxSeed) +
+                            "; derselbe Startwert mit denselben Optionen ergibt dasselbe Blatt") +
+         help_paragraph("      --von N        ", "kleinster Wert der gegebenen Zahlen (Vorgabe " +
+                                                     std::to_string(defaults.conditions.lower) +
+                                                     ")") +
+         help_paragraph("      --bis N        ",
+                        "gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe " +
+                            std::to_string(defaults.conditions.upper) + ")");
+}
+
 // The groups, the parts and the steps: what a class needs of a sheet.
 std::string class_help() {
   std::vector<std::string> parts;
@@ -443,7 +463,8 @@ std::string class_help() {
   }
   return help_paragraph("      --gruppen N    ",
                         "N gleich schwere Fassungen (Gruppe A, B, ...), 1 bis " +
-                            std::to_string(kMaxGroups) + " (Vorgabe 1), jede auf neuen Seiten") +
+                            std::to_string(kMaxGroups) + " (Vorgabe " +
+                            std::to_string(SheetOptions{}.groups) + "), jede auf neuen Seiten") +
          help_paragraph("      --teil T       ",
                         listed(parts, ", ") + "; f\u00fcr " + formats_with_parts()) +
          help_paragraph("      --ohne-rechenweg  ",
@@ -458,13 +479,8 @@ std::string sheet_usage() {
          "Erstellt ein Arbeitsblatt mit Aufgaben zu den Spurpunkten von Geraden\n"
          "und einem L\u00f6sungsteil. Keine Gerade kommt auf einem Blatt zweimal vor,\n"
          "auch nicht mit anderem Aufpunkt oder Richtungsvektor.\n"
-         "\n"
-         "  -n, --anzahl K     so viele Aufgaben, 1 bis 1000 (Vorgabe 10)\n"
-         "  -s, --seed S       Startwert des Zufalls, 0 bis 9007199254740991; derselbe\n"
-         "                     Startwert mit denselben Optionen ergibt dasselbe Blatt\n"
-         "      --von N        kleinster Wert der gegebenen Zahlen (Vorgabe -5)\n"
-         "      --bis N        gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe 5)\n" +
-         filter_help() +
+         "\n" +
+         count_help() + filter_help() +
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n" +

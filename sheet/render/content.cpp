@@ -18,7 +18,7 @@ std::size_t widest_number(const Sheet& sheet) {
 
 std::string group_name(std::size_t index, std::size_t group_count) {
   if (group_count <= 1) return "";
-  return "Gruppe " + std::string(1, static_cast<char>('A' + index));
+  return "Gruppe " + std::string(1, group_letter(index));
 }
 
 Sheet make_group_sheet(std::uint64_t seed, const ExerciseConditions& conditions,

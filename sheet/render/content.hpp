@@ -47,8 +47,22 @@ inline bool shows_key(const Sheet& sheet) {
 }
 
 // The most characters any given number of the sheet takes, its sign
-// included: what decides whether the exercises fit two columns.
+// included.
 std::size_t widest_number(const Sheet& sheet);
+
+// Two columns of exercises on A4 hold vectors of numbers up to this many
+// characters, "-999"; wider ones get the whole width.
+inline constexpr std::size_t kMaxTwoColumnDigits = 4;
+
+// Whether the students' part sets its exercises in two columns.
+inline bool exercises_fit_two_columns(const Sheet& sheet) {
+  return widest_number(sheet) <= kMaxTwoColumnDigits;
+}
+
+// 'A' for the group of index 0, 'B' for index 1, ...
+inline char group_letter(std::size_t index) {
+  return static_cast<char>('A' + index);
+}
 
 // "Gruppe A" for index 0 of several groups; "" when the sheet has one group.
 std::string group_name(std::size_t index, std::size_t group_count);

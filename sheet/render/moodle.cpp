@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sheet/render/render.hpp"
+#include "sheet/render/spelling.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
 
@@ -18,10 +19,6 @@ constexpr int kAnswerDecimals = 6;
 constexpr std::string_view kRoundedTolerance = "0.005";
 
 constexpr std::string_view kRight = "Richtig.";
-
-std::string whole_number(std::int32_t value) {
-  return std::to_string(value);
-}
 
 struct Replacement {
   char character;
@@ -63,7 +60,7 @@ std::string vector_cell(const std::array<std::int32_t, 3>& values) {
   std::string cell = "<td style=\"" + std::string(kVector) + "\">";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) cell += "<br/>";
-    cell += kHtmlSpelling.number({values[i], 1});
+    cell += html_number({values[i], 1});
   }
   return cell + "</td>";
 }
@@ -97,7 +94,7 @@ std::string number_marker(const Fraction& value) {
 
 // Weight 0 and "*": whatever is typed or left empty, the field costs nothing.
 std::string free_marker(const WorkedStep& step) {
-  const std::string plane = kHtmlSpelling.plane(step.plane);
+  const std::string plane = plane_formula(step.plane, kHtmlSpelling);
   const std::string why =
       step.outcome == PlaneOutcome::NoIntersection
           ? "g ist parallel zur " + plane + "-Ebene, es gibt keinen Spurpunkt"
@@ -107,8 +104,8 @@ std::string free_marker(const WorkedStep& step) {
 
 std::string plane_row(const WorkedStep& step) {
   const std::string cell = "<td style=\"" + std::string(kCell) + "\">";
-  std::string row = "<tr>" + cell + kHtmlSpelling.plane(step.plane) + "-Ebene</td>" + cell +
-                    choice_marker(step) + "</td>" + cell + kHtmlSpelling.point(step.plane) + "(";
+  std::string row = "<tr>" + cell + plane_formula(step.plane, kHtmlSpelling) + "-Ebene</td>" + cell +
+                    choice_marker(step) + "</td>" + cell + point_formula(step.plane, kHtmlSpelling) + "(";
   for (int axis = 0; axis < 3; ++axis) {
     if (axis > 0) row += " | ";
     if (axis == step.plane.normal_axis) {
@@ -214,7 +211,7 @@ std::string decimal_text(const Fraction& value, int decimals) {
 
 MoodleCategory sheet_category(const Sheet& sheet) {
   const std::string seed = seed_words(sheet);
-  return {"$course$/Spurpunkte/" + seed, seed, sheet_caption(sheet, whole_number)};
+  return {"$course$/Spurpunkte/" + seed, seed, sheet_caption(sheet, kPlainSpelling)};
 }
 
 MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group) {
@@ -222,7 +219,7 @@ MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group) {
   if (group.name.empty()) return category;
   category.path += "/" + group.name;
   category.label += ", " + group.name;
-  category.description = key_caption(sheet, group, whole_number);
+  category.description = key_caption(sheet, group, kPlainSpelling);
   return category;
 }
 

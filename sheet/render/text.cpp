@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sheet/render/render.hpp"
+#include "sheet/render/spelling.hpp"
 #include "sheet/render/text_width.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
@@ -96,20 +97,6 @@ void append_line(std::string& out, const WholeLine& line) {
   }
 }
 
-std::string joined(std::string_view base, std::string_view index) {
-  return std::string(base) + std::string(index);
-}
-
-constexpr SolutionSpelling kTextSpelling = {
-    .math = formula_as_it_is,
-    .subscript = joined,
-    .number = fraction_text,
-    .open = "(",
-    .separator = " | ",
-    .close = ")",
-    .label_every_plane = true,
-};
-
 void append_solution(std::string& out, const SheetExercise& exercise, bool worked) {
   if (worked) {
     for (const WorkedStep& step : worked_steps(exercise)) {
@@ -119,7 +106,7 @@ void append_solution(std::string& out, const SheetExercise& exercise, bool worke
   }
   for (const PlaneDescription& plane : kPlanes) {
     append_wrapped(out, kIndent, kHangingIndent,
-                   plane_solution(plane, exercise.trace[plane_index(plane.plane)], kTextSpelling));
+                   plane_solution(plane, exercise.trace[plane_index(plane.plane)], kPlainSpelling));
   }
 }
 
@@ -137,10 +124,6 @@ void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup
     out += std::string(kStudentFields[f]) + ": " + std::string(kBlanks[f], '_');
   }
   out += "\n\n" + std::string(kTask) + "\n\n";
-}
-
-std::string whole_number(std::int32_t value) {
-  return std::to_string(value);
 }
 
 // A printer starts a new page at a form feed; the first page needs none.
@@ -167,7 +150,7 @@ std::string render_text(const Sheet& sheet) {
     for (const SheetGroup& group : sheet.groups) {
       start_page(out);
       out += key_heading(group) + "\n";
-      append_wrapped(out, "", "", key_caption(sheet, group, whole_number));
+      append_wrapped(out, "", "", key_caption(sheet, group, kPlainSpelling));
       out += "\n";
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
         out += "Aufgabe " + std::to_string(n + 1) + "\n";
