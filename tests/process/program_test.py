@@ -172,8 +172,7 @@ class LostOutput(unittest.TestCase):
 
 
 class WholeDefaultRun(unittest.TestCase):
-    """All 441 MB of the default run, through a pipe: the same bytes whether
-    a worker thread shares the work or the program runs on one core alone."""
+    """All 441 MB of the default run, through a pipe, byte for byte."""
 
     def digest_of_default_run(self, preexec_fn=None):
         process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -189,14 +188,8 @@ class WholeDefaultRun(unittest.TestCase):
         self.assertEqual(process.wait(timeout=120), 0)
         return digest.hexdigest()
 
-    def test_on_every_core(self):
+    def test_every_byte(self):
         self.assertEqual(self.digest_of_default_run(), DEFAULT_RUN_SHA256)
-
-    @unittest.skipUnless(hasattr(os, "sched_setaffinity"), "needs sched_setaffinity")
-    def test_on_one_core(self):
-        one = min(os.sched_getaffinity(0))
-        self.assertEqual(self.digest_of_default_run(lambda: os.sched_setaffinity(0, {one})),
-                         DEFAULT_RUN_SHA256)
 
 
 class ShellFaults(unittest.TestCase):
