@@ -2,6 +2,7 @@
 #include <csignal>
 
 #include "console/generator_run.hpp"
+#include "platform/pipe_capacity.hpp"
 
 namespace spurpunkte {
 
@@ -10,6 +11,9 @@ int run_generator() {
   // the write then fails (EPIPE, EFBIG) and the run stops as for a full disk.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // Into a pipe, the copies through the kernel cost more than making the
+  // bytes; a larger pipe lets the program and its reader take turns less often.
+  platform::widen_pipe(1, platform::kLargePipeBytes);
   // The buffers are large; keep them off the stack.
   static OutputSink out = output_to_fd(1);
   static InputSource in = input_from_fd(0, &out);

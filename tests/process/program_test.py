@@ -2,6 +2,7 @@
 
 Usage: program_test.py PATH_TO_SPURPUNKTE
 """
+import fcntl
 import hashlib
 import os
 import signal
@@ -190,6 +191,21 @@ class WholeDefaultRun(unittest.TestCase):
 
     def test_every_byte(self):
         self.assertEqual(self.digest_of_default_run(), DEFAULT_RUN_SHA256)
+
+
+class WidePipe(unittest.TestCase):
+    @unittest.skipUnless(hasattr(fcntl, "F_GETPIPE_SZ"), "needs F_GETPIPE_SZ")
+    def test_the_output_pipe_is_widened_to_a_mebibyte(self):
+        # A writer and a reader on one core then take turns every 1 MiB, not
+        # every 64 KiB.
+        process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        process.stdin.write(b"n\n4\n")
+        process.stdin.close()
+        self.assertTrue(process.stdout.read(1000).startswith(INTRODUCTION.encode()[:1000]))
+        size = fcntl.fcntl(process.stdout.fileno(), fcntl.F_GETPIPE_SZ)
+        process.stdout.close()
+        self.assertEqual(process.wait(timeout=60), 0)
+        self.assertEqual(size, 1 << 20)
 
 
 class ShellFaults(unittest.TestCase):
