@@ -5,10 +5,12 @@ Usage: program_test.py PATH_TO_SPURPUNKTE
 import fcntl
 import hashlib
 import os
+import select
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 PROGRAM = None
@@ -206,6 +208,51 @@ class WidePipe(unittest.TestCase):
         process.stdout.close()
         self.assertEqual(process.wait(timeout=60), 0)
         self.assertEqual(size, 1 << 20)
+
+
+class NonBlockingInput(unittest.TestCase):
+    """Standard input left non-blocking by another program (a shared pipe or
+    terminal): the program still waits for each answer and each key."""
+
+    def read_for(self, stream, seconds):
+        """What arrives on `stream` within `seconds`."""
+        got, until = b"", time.monotonic() + seconds
+        while (left := until - time.monotonic()) > 0:
+            ready, _, _ = select.select([stream], [], [], left)
+            if not ready:
+                break
+            block = os.read(stream, 1 << 16)
+            if not block:
+                break
+            got += block
+        return got
+
+    def test_answers_given_slowly_are_waited_for(self):
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        process = subprocess.Popen([PROGRAM], stdin=read_end, stdout=subprocess.PIPE)
+        os.close(read_end)
+        out = process.stdout.fileno()
+        try:
+            self.assertEqual(self.read_for(out, 0.5), INTRODUCTION.encode())
+            os.write(write_end, b"j\n")
+            self.assertEqual(self.read_for(out, 0.3), b"untere Grenze eingeben\n")
+            os.write(write_end, b"1\n")
+            self.assertEqual(self.read_for(out, 0.3), b"obere Grenze eingeben\n")
+            os.write(write_end, b"3\n4\n")
+            # The menu's answer, then one report, and a wait at its pause.
+            got = self.read_for(out, 0.5)
+            self.assertTrue(got.startswith((MENU + WAIT).encode()))
+            self.assertEqual(got.count(b"Bitte Taste druecken"), 1)
+            os.write(write_end, b"ab\n")
+            self.assertEqual(self.read_for(out, 0.5).count(b"Bitte Taste druecken"), 3)
+        finally:
+            os.close(write_end)
+        rest = self.read_for(out, 20)
+        process.stdout.close()
+        self.assertEqual(process.wait(timeout=20), 0)
+        self.assertEqual(rest.count(b"Bitte Taste druecken"), 162 - 4)
+        self.assertTrue(rest.endswith(("Anzahl Aufgaben = 162\n" + END).encode()))
 
 
 class ShellFaults(unittest.TestCase):
