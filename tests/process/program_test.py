@@ -5,6 +5,7 @@ Usage: program_test.py PATH_TO_SPURPUNKTE
 import fcntl
 import hashlib
 import os
+import resource
 import select
 import signal
 import subprocess
@@ -253,6 +254,53 @@ class NonBlockingInput(unittest.TestCase):
         self.assertEqual(process.wait(timeout=20), 0)
         self.assertEqual(rest.count(b"Bitte Taste druecken"), 162 - 4)
         self.assertTrue(rest.endswith(("Anzahl Aufgaben = 162\n" + END).encode()))
+
+
+class OutOfMemory(unittest.TestCase):
+    """Under a limit on its address space the program either runs as usual
+    or, short of memory, keeps what it wrote and ends with one German line
+    and status 1; it never aborts. Below some limit the system cannot even
+    load it, which ends with the loader's status 127 before a byte is
+    written."""
+
+    OUT_OF_MEMORY = b"spurpunkte: nicht genug Arbeitsspeicher\n"
+
+    def run_limited(self, limit, folder):
+        path = os.path.join(folder, "out")
+        with open(path, "wb") as out:
+            result = subprocess.run(
+                [PROGRAM], input=b"n\n4\n", stdout=out, stderr=subprocess.PIPE, timeout=60,
+                preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        return result.returncode, result.stderr, path
+
+    def test_short_of_memory_ends_with_one_german_line(self):
+        # The smallest limit that runs through, then every 4 KiB below it.
+        with tempfile.TemporaryDirectory() as folder:
+            low, high = 1 << 20, 64 << 20
+            self.assertEqual(self.run_limited(high, folder)[0], 0)
+            while high - low > 4096:
+                middle = (low + high) // 2
+                if self.run_limited(middle, folder)[0] == 0:
+                    high = middle
+                else:
+                    low = middle
+            german = 0
+            for limit in range(high, max(high - (1 << 20), 1 << 20), -4096):
+                status, stderr, path = self.run_limited(limit, folder)
+                where = f"limit {limit}: status {status}, {stderr!r}"
+                self.assertIn(status, (0, 1, 127), where)
+                if status == 0:
+                    self.assertEqual(stderr, b"", where)
+                    self.assertEqual(os.path.getsize(path), DEFAULT_RUN_BYTES, where)
+                elif status == 1:
+                    german += 1
+                    self.assertEqual(stderr, self.OUT_OF_MEMORY, where)
+                    with open(path, "rb") as written:
+                        kept = written.read()
+                    self.assertEqual(kept, first_bytes_of(b"n\n4\n", len(kept)), where)
+                else:
+                    self.assertEqual(os.path.getsize(path), 0, where)
+            self.assertGreater(german, 0)
 
 
 class ShellFaults(unittest.TestCase):
