@@ -86,11 +86,8 @@ PlaneOutcome cut(FormattedNumbers& numbers, std::size_t plane) {
 
 std::int64_t enumerate_formatted(std::int32_t lower, std::int32_t upper, SelectionMode mode,
                                  InputSource& in, OutputSink& out) {
-  return enumerate_formatted(candidate_runs(lower, upper, mode), in, out);
-}
-
-std::int64_t enumerate_formatted(CandidateRuns runs, InputSource& in, OutputSink& out) {
   std::int64_t count = 0;
+  CandidateRuns runs = candidate_runs(lower, upper, mode);
   report_layout::KeptHead<report_layout::head_room(kMaxGivenChars)> head;
   DirectionRun previous{};
   DirectionRun run;
