@@ -57,8 +57,7 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
     }
   }
   for (const int plane : sketch.outside) {
-    out += "<li><em>" +
-           outside_words(kPlanes[static_cast<std::size_t>(plane)], kPageSpelling) +
+    out += "<li><em>" + outside_words(kPlanes[static_cast<std::size_t>(plane)], kPageSpelling) +
            ".</em></li>\n";
   }
   out += "</ul>\n";

@@ -32,8 +32,7 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
     }
   }
   for (const int plane : sketch.outside) {
-    out += "\\emph{" +
-           outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexSpelling) +
+    out += "\\emph{" + outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexSpelling) +
            ".}\\par\n";
   }
 }

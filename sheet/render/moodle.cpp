@@ -104,8 +104,9 @@ std::string free_marker(const WorkedStep& step) {
 
 std::string plane_row(const WorkedStep& step) {
   const std::string cell = "<td style=\"" + std::string(kCell) + "\">";
-  std::string row = "<tr>" + cell + plane_formula(step.plane, kHtmlSpelling) + "-Ebene</td>" + cell +
-                    choice_marker(step) + "</td>" + cell + point_formula(step.plane, kHtmlSpelling) + "(";
+  std::string row = "<tr>" + cell + plane_formula(step.plane, kHtmlSpelling) + "-Ebene</td>" +
+                    cell + choice_marker(step) + "</td>" + cell +
+                    point_formula(step.plane, kHtmlSpelling) + "(";
   for (int axis = 0; axis < 3; ++axis) {
     if (axis > 0) row += " | ";
     if (axis == step.plane.normal_axis) {

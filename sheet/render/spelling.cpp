@@ -31,13 +31,8 @@ std::string html_number(const Fraction& value) {
 std::string latex_fraction(const Fraction& value) {
   if (value.denominator == 1) return std::to_string(value.numerator);
   const std::int64_t magnitude = value.numerator < 0 ? -value.numerator : value.numerator;
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on literal plus string.
-  std::string text = value.numerator < 0 ? "-\\frac{" : "\\frac{";
-  text += std::to_string(magnitude);
-  text += "}{";
-  text += std::to_string(value.denominator);
-  text += '}';
-  return text;
+  return (value.numerator < 0 ? "-\\frac{" : "\\frac{") + std::to_string(magnitude) + "}{" +
+         std::to_string(value.denominator) + "}";
 }
 
 std::string in_math(std::string_view formula, const Spelling& spelling) {

@@ -37,9 +37,7 @@ std::vector<std::string> unbreakable_runs(std::string_view text) {
     const std::string_view word = text.substr(0, space);
     text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
     if (glue || (word == "|" && !runs.empty())) {
-      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + string.
-      runs.back() += ' ';
-      runs.back() += word;
+      runs.back() += " " + std::string(word);
     } else {
       runs.emplace_back(word);
     }

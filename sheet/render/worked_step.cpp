@@ -22,14 +22,7 @@ std::string equation(const WorkedStep& step, const Spelling& spelling) {
     if (step.direction < 0) text += spelling.minus;
   } else {
     text += spelling.number({step.base, 1});
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + string.
-    if (step.direction < 0) {
-      text += ' ';
-      text += spelling.minus;
-      text += ' ';
-    } else {
-      text += " + ";
-    }
+    text += step.direction < 0 ? " " + std::string(spelling.minus) + " " : std::string(" + ");
   }
   return text + term + " = 0";
 }
