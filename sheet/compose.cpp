@@ -132,6 +132,7 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   }
   sheet.part = options.part;
   sheet.worked_steps = options.worked_steps;
+  sheet.points = options.points;
   result.output = format_info(options.format).render(sheet);
   result.output_path = options.output_path;
   return result;

@@ -7,6 +7,7 @@
 
 #include "sheet/draw/filters.hpp"
 #include "sheet/quoted.hpp"
+#include "sheet/render/moodle.hpp"
 #include "sheet/render/text_width.hpp"
 #include "sheet/typed_names.hpp"
 
@@ -23,6 +24,7 @@ enum class Option {
   Groups,
   Part,
   NoWorkedSteps,
+  Points,
   Format,
   Output,
   Help,
@@ -46,6 +48,7 @@ constexpr OptionName kOptions[] = {
     {"gruppen", 0, Option::Groups, true},
     {"teil", 0, Option::Part, true},
     {"ohne-rechenweg", 0, Option::NoWorkedSteps, false},
+    {"punkte", 0, Option::Points, true},
     {"format", 0, Option::Format, true},
     {"ausgabe", 'o', Option::Output, true},
     {"hilfe", 'h', Option::Help, false},
@@ -267,6 +270,8 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
     case Option::NoWorkedSteps:
       options->worked_steps = false;
       return true;
+    case Option::Points:
+      return apply_count(&options->points, kMaxPoints, "die Punktzahl", name, value, error);
     case Option::Help:
       options->action = SheetAction::ShowHelp;
       return true;
@@ -366,6 +371,16 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
                ", nicht f\u00fcr " + std::string(format_info(options->format).name);
       return false;
     }
+  }
+  MoodleMarks marks;
+  if (options->format == SheetFormat::Moodle && !moodle_marks(options->points, &marks)) {
+    *error = "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer " +
+             std::to_string(kMoodleParts) +
+             " Teile mindestens einen Punkt; die Punktzahl muss daher durch " +
+             std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
+             std::to_string(kMinMoodlePoints) + " sein, nicht " +
+             quoted(std::to_string(options->points));
+    return false;
   }
   return true;
 }
@@ -469,7 +484,14 @@ std::string class_help() {
                         listed(parts, ", ") + "; f\u00fcr " + formats_with_parts()) +
          help_paragraph("      --ohne-rechenweg  ",
                         "in den L\u00f6sungen nur die Ergebnisse, ohne Rechenweg; f\u00fcr " +
-                            formats_with_parts());
+                            formats_with_parts()) +
+         help_paragraph("      --punkte N     ",
+                        "Punkte (Bewertungseinheiten) je Aufgabe, 1 bis " +
+                            std::to_string(kMaxPoints) +
+                            "; in Moodle die H\u00f6chstpunktzahl jeder Frage, dort durch " +
+                            std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
+                            std::to_string(kMinMoodlePoints) + " (Vorgabe in Moodle " +
+                            std::to_string(kDefaultMoodlePoints) + ")");
 }
 
 }  // namespace

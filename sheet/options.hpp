@@ -23,6 +23,7 @@ namespace spurpunkte::sheet {
 enum class SheetAction { MakeSheet, ShowHelp, ShowVersion };
 
 inline constexpr int kMaxExercises = 1000;
+inline constexpr int kMaxPoints = 100;
 // Seeds stay below 2^53, so that JSON readers that hold numbers as doubles
 // read them exactly.
 inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53U) - 1;
@@ -35,6 +36,7 @@ struct SheetOptions {
   int groups = 1;  // 1 to kMaxGroups versions of the sheet
   SheetPart part = SheetPart::Both;
   bool worked_steps = true;  // false: the key gives the results alone
+  int points = 0;            // --punkte, 1 to kMaxPoints; 0: not given
   SheetFormat format = SheetFormat::Text;
   std::string output_path;  // empty: standard output
 };

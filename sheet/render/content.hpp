@@ -36,6 +36,7 @@ struct Sheet {
   std::vector<SheetGroup> groups;  // at least one
   SheetPart part = SheetPart::Both;
   bool worked_steps = true;  // the key shows each plane's step, not only its result
+  int points = 0;            // Bewertungseinheiten per exercise; 0: not set
 };
 
 inline bool shows_exercises(const Sheet& sheet) {

@@ -31,8 +31,8 @@ std::string render_html(const Sheet& sheet);
 std::string render_json(const Sheet& sheet);
 
 // Moodle XML with one self-grading cloze question per exercise, in a
-// question category named after the seed; with several groups one category
-// per group.
+// question category named after what the sheet was made from; with several
+// groups one category per task position, holding every group's variant.
 std::string render_moodle(const Sheet& sheet);
 
 }  // namespace spurpunkte::sheet

@@ -19,7 +19,7 @@ std::string describe(const SheetOptions& o) {
   PrintTo(o.conditions, &text);
   text << ", count " << o.count << ", groups " << o.groups << ", part " << static_cast<int>(o.part)
        << (o.worked_steps ? ", worked steps" : ", results alone") << ", format "
-       << format_info(o.format).name << ", output \"" << o.output_path << "\"";
+       << format_info(o.format).name << ", output \"" << o.output_path << "\", points " << o.points;
   return text.str();
 }
 
@@ -99,6 +99,16 @@ const FormCase kFormCases[] = {
        o.worked_steps = false;
        o.part = SheetPart::Key;
        o.format = SheetFormat::Latex;
+     })},
+    {{"--punkte", "4"}, with([](SheetOptions& o) { o.points = 4; })},
+    {{"--Punkte=+100", "--format", "json"}, with([](SheetOptions& o) {
+       o.points = 100;
+       o.format = SheetFormat::Json;
+     })},
+    // Moodle shares a question's points equally among the three planes.
+    {{"--format", "moodle", "--punkte", "12"}, with([](SheetOptions& o) {
+       o.points = 12;
+       o.format = SheetFormat::Moodle;
      })},
     // The key and its steps belong to the formats that have one; the others
     // take the defaults, which are every part with every step.
@@ -260,6 +270,19 @@ const ErrorCase kErrorCases[] = {
     {{"--ohne-rechenweg", "--format", "json"},
      "\u201e--ohne-rechenweg\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht "
      "f\u00fcr json"},
+    {{"--punkte", "0"},
+     "\u201e--punkte\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e0\u201c"},
+    {{"--punkte=101"},
+     "\u201e--punkte\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e101\u201c"},
+    {{"--punkte", "2,5"}, "\u201e--punkte\u201c erwartet eine ganze Zahl, nicht \u201e2,5\u201c"},
+    {{"--format", "moodle", "--punkte", "10"},
+     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer 3 Teile "
+     "mindestens einen Punkt; die Punktzahl muss daher durch 3 teilbar und mindestens 9 sein, "
+     "nicht \u201e10\u201c"},
+    {{"--punkte", "6", "--format", "moodle"},
+     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer 3 Teile "
+     "mindestens einen Punkt; die Punktzahl muss daher durch 3 teilbar und mindestens 9 sein, "
+     "nicht \u201e6\u201c"},
     // Control characters in what is echoed are escaped: one line, always.
     {{"--format", "x\nspurpunkte-blatt: ok"},
      "\u201e--format\u201c: unbekanntes Format \u201ex\\nspurpunkte-blatt: ok\u201c (text, json, "
