@@ -17,8 +17,14 @@ inline constexpr std::string_view kKeyHeading = "L\u00f6sungen";
 // The fields a student fills in at the top of the sheet.
 inline constexpr std::string_view kStudentFields[] = {"Name", "Klasse", "Datum"};
 
-// The one thing the students' part tells about how it was made, so that a
-// teacher holding only it can make its key: "Startwert 2026".
+// What the students' part shows of where it came from, and the key too, so
+// that papers and key can be matched: "Blattcode K7QM4XRT". Nothing in it
+// makes the sheet again.
+inline std::string code_words(const Sheet& sheet) {
+  return "Blattcode " + sheet.code;
+}
+
+// What makes the sheet again, for the teacher's files alone: "Startwert 2026".
 inline std::string seed_words(const Sheet& sheet) {
   return "Startwert " + std::to_string(sheet.seed);
 }
@@ -28,11 +34,11 @@ inline std::string key_heading(const SheetGroup& group) {
   return std::string(kKeyHeading) + (group.name.empty() ? "" : " \u2013 " + group.name);
 }
 
-// "Startwert 2026, Werte von -5 bis 5, Filter alle (alle Arten), Spurpunkte
-// ganzzahlig", with the two bounds as `spell` writes a number.
+// "Blattcode K7QM4XRT, Startwert 2026, Werte von -5 bis 5, Filter alle (alle
+// Arten), Spurpunkte ganzzahlig", with the two bounds as `spell` writes a number.
 template <typename SpellNumber>
 std::string sheet_caption(const Sheet& sheet, SpellNumber spell) {
-  return "Startwert " + std::to_string(sheet.seed) + ", Werte von " +
+  return code_words(sheet) + ", " + seed_words(sheet) + ", Werte von " +
          spell(sheet.conditions.lower) + " bis " + spell(sheet.conditions.upper) + ", Filter " +
          std::string(filter_name(sheet.conditions.mode)) + " (" +
          std::string(filter_description(sheet.conditions.mode)) + "), " +

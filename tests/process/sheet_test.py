@@ -2,6 +2,7 @@
 
 Usage: sheet_test.py PATH_TO_SPURPUNKTE_BLATT
 """
+import hashlib
 import json
 import math
 import os
@@ -36,7 +37,8 @@ class Streams(unittest.TestCase):
                      "--bis", "9")
         self.assertEqual(result.returncode, 0)
         sheet = json.loads(result.stdout)
-        self.assertEqual(list(sheet), ["seed", "von", "bis", "filter", "brueche", "aufgaben"])
+        self.assertEqual(list(sheet),
+                         ["seed", "blattcode", "von", "bis", "filter", "brueche", "aufgaben"])
         self.assertEqual((sheet["seed"], sheet["von"], sheet["bis"]), (8, -9, 9))
         self.assertEqual(len(sheet["aufgaben"]), 5)
         for exercise in sheet["aufgaben"]:
@@ -61,6 +63,55 @@ class Streams(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, b"")
         self.assertIn("drei verschiedene Koordinaten", result.stderr.decode("utf-8"))
+
+
+CODE_ALPHABET = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ"
+
+
+def sheet_code(seed):
+    """The sheet code of a seed, worked out here with Python's own SHA-256:
+    the first 40 bits of SHA-256 applied 4096 times, 5 bits a character."""
+    digest = hashlib.sha256(b"spurpunkte-blatt Blattcode " + seed.to_bytes(8, "big")).digest()
+    for _ in range(4095):
+        digest = hashlib.sha256(digest).digest()
+    bits = int.from_bytes(digest[:5], "big")
+    return "".join(CODE_ALPHABET[(bits >> (35 - 5 * i)) & 31] for i in range(8))
+
+
+# A seed as one is drawn: 16 digits that no sheet holds by chance.
+DRAWN_SEED = "7365695852615441"
+
+
+class SheetCode(unittest.TestCase):
+    """Both parts show the code; only the key shows what makes the sheet."""
+
+    def test_the_code_is_the_iterated_hash_of_the_seed(self):
+        for seed in (0, 7, 2026, int(DRAWN_SEED), 2 ** 53 - 1):
+            sheet = json.loads(run("-s", str(seed), "-n", "1", "--format", "json").stdout)
+            self.assertEqual((sheet["seed"], sheet["blattcode"]), (seed, sheet_code(seed)))
+
+    def test_the_students_part_shows_the_code_and_not_the_seed(self):
+        code = sheet_code(int(DRAWN_SEED))
+        for format_name in ("text", "latex", "html"):
+            args = ("-s", DRAWN_SEED, "-n", "4", "--gruppen", "2", "--format", format_name)
+            students = run(*args, "--teil", "aufgaben").stdout.decode("utf-8")
+            key = run(*args, "--teil", "loesungen").stdout.decode("utf-8")
+            self.assertEqual(students.count("Blattcode " + code), 2, format_name)
+            for giveaway in (DRAWN_SEED, "Startwert", "seed"):
+                self.assertNotIn(giveaway, students, format_name)
+            self.assertEqual(key.count("Blattcode " + code + ", Startwert " + DRAWN_SEED), 2,
+                             format_name)
+
+    def test_moodle_shows_students_neither_seed_nor_code(self):
+        quiz = run("-s", DRAWN_SEED, "-n", "3", "--gruppen", "2", "--format", "moodle").stdout
+        texts = re.findall(rb"<(questiontext|generalfeedback) format=\"html\">\s*<text>(.*?)</text>",
+                           quiz, re.S)
+        self.assertEqual(len(texts), 12)
+        for _, text in texts:
+            for giveaway in (DRAWN_SEED, "Startwert", "Blattcode", sheet_code(int(DRAWN_SEED))):
+                self.assertNotIn(giveaway.encode(), text)
+        # Where teachers look, the seed names the questions.
+        self.assertIn(b"<text>$course$/Spurpunkte/Startwert " + DRAWN_SEED.encode(), quiz)
 
 
 AXES = ("x1", "x2", "x3")
