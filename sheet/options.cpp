@@ -152,13 +152,22 @@ bool apply_seed(SheetOptions* options, const std::string& name, std::string_view
   return true;
 }
 
+// " (meinten Sie „-3“?)" for a bound typed with the minus sign the sheets
+// print, or with a dash; empty for anything else.
+std::string minus_hint(std::string_view value) {
+  const std::string ascii = ascii_dashes(value);
+  std::int32_t bound = 0;
+  if (ascii == value || read_whole(std::string_view(ascii), &bound) != NumberText::Whole) return "";
+  return hint_text({ascii, 0}, "");
+}
+
 bool apply_bound(std::int32_t* bound, const std::string& name, std::string_view value,
                  std::string* error) {
   switch (read_whole(value, bound)) {
     case NumberText::Whole:
       return true;
     case NumberText::NotWhole:
-      *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value);
+      *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value) + minus_hint(value);
       return false;
     case NumberText::OutOfRange:
       break;
@@ -283,6 +292,24 @@ std::string formats_with_parts() {
   return listed(names, " und ");
 }
 
+// What an argument typed with a word processor's dash stands for: "-n" for
+// "–n", "--anzahl=3" for "—anzahl=3" or "––anzahl=3"; empty when its leading
+// dashes are all ASCII or it names no option.
+std::string meant_option(std::string_view argument) {
+  const std::string ascii = ascii_dashes(argument);
+  const std::size_t dashes = ascii.find_first_not_of('-');
+  if (dashes == 0 || dashes == std::string::npos ||
+      argument.substr(0, dashes) == ascii.substr(0, dashes)) {
+    return "";
+  }
+  const std::string_view body = std::string_view(ascii).substr(dashes);
+  if (find_long(folded_name(body.substr(0, body.find('=')))) != nullptr) {
+    return "--" + std::string(body);
+  }
+  if (find_short(folded_name(body.substr(0, 1))) != nullptr) return "-" + std::string(body);
+  return "";
+}
+
 std::string unknown_long_option(std::string_view typed_name) {
   const std::string folded = folded_name(typed_name);
   NameHint hint;
@@ -299,6 +326,10 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
   bool options_ended = false;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string_view argument = arguments[at];
+    if (const std::string meant = options_ended ? "" : meant_option(argument); !meant.empty()) {
+      *error = "unbekannte Option " + quoted(argument) + hint_text({meant, 0}, "");
+      return false;
+    }
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
       *error = "unerwartetes Argument " + quoted(argument) + std::string(kHelpPointer);
       return false;

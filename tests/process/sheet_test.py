@@ -58,6 +58,24 @@ class Streams(unittest.TestCase):
             self.assertTrue(lines[0].startswith("spurpunkte-blatt: "), args)
             self.assertNotRegex(lines[0], "[\x00-\x1f\x7f]", args)
 
+    def test_dashes_from_a_word_processor_get_a_hint(self):
+        # As pasted from a word processor or from a printed sheet.
+        for args, hint in ((["\u2013n", "5"], "-n"), (["\u2013\u2013seed", "3"], "--seed"),
+                           (["--von", "\u22123"], "-3"), (["--bis=\u20134"], "-4")):
+            result = run(*args)
+            self.assertEqual((result.returncode, result.stdout), (2, b""), args)
+            self.assertTrue(result.stderr.decode("utf-8").endswith(
+                " (meinten Sie \u201e" + hint + "\u201c?)\n"), (args, result.stderr))
+
+    def test_invisible_characters_are_shown_as_escapes(self):
+        # A right-to-left override would show "--von\u202e5-" as "--von-5";
+        # a zero-width space would not show at all.
+        for typed, shown in (("--von\u202e5-", "--von\\u202e5-"), ("--bis\u200b", "--bis\\u200b"),
+                             ("--\u2066von\u2069", "--\\u2066von\\u2069")):
+            result = run(typed, "1")
+            self.assertEqual(result.returncode, 2, typed)
+            self.assertIn("\u201e" + shown + "\u201c", result.stderr.decode("utf-8"), typed)
+
     def test_no_possible_line_is_status_one(self):
         result = run("--von", "1", "--bis", "2")
         self.assertEqual(result.returncode, 1)

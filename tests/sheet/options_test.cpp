@@ -260,6 +260,25 @@ const ErrorCase kErrorCases[] = {
     {{"--ohne-rechenweg", "--format", "json"},
      "\u201e--ohne-rechenweg\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht "
      "f\u00fcr json"},
+    // Dashes from a word processor, and the minus sign the sheets print.
+    {{"\u2013n", "5"}, "unbekannte Option \u201e\u2013n\u201c (meinten Sie \u201e-n\u201c?)"},
+    {{"\u2014anzahl=5"},
+     "unbekannte Option \u201e\u2014anzahl=5\u201c (meinten Sie \u201e--anzahl=5\u201c?)"},
+    {{"\u2013\u2013Br\u00fcche"},
+     "unbekannte Option \u201e\u2013\u2013Br\u00fcche\u201c (meinten Sie "
+     "\u201e--Br\u00fcche\u201c?)"},
+    {{"-\u2013von", "3"},
+     "unbekannte Option \u201e-\u2013von\u201c (meinten Sie \u201e--von\u201c?)"},
+    {{"\u2013s7"}, "unbekannte Option \u201e\u2013s7\u201c (meinten Sie \u201e-s7\u201c?)"},
+    {{"\u2013x"}, "unerwartetes Argument \u201e\u2013x\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"--von", "\u22123"},
+     "\u201e--von\u201c erwartet eine ganze Zahl, nicht \u201e\u22123\u201c (meinten Sie "
+     "\u201e-3\u201c?)"},
+    {{"--bis=\u20135"},
+     "\u201e--bis\u201c erwartet eine ganze Zahl, nicht \u201e\u20135\u201c (meinten Sie "
+     "\u201e-5\u201c?)"},
+    {{"--von", "\u2212x"}, "\u201e--von\u201c erwartet eine ganze Zahl, nicht \u201e\u2212x\u201c"},
+    {{"-n", "\u22125"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201e\u22125\u201c"},
     // Control characters in what is echoed are escaped: one line, always.
     {{"--format", "x\nspurpunkte-blatt: ok"},
      "\u201e--format\u201c: unbekanntes Format \u201ex\\nspurpunkte-blatt: ok\u201c (text, json, "
@@ -267,6 +286,12 @@ const ErrorCase kErrorCases[] = {
     {{"--farbe\x1b[31m"},
      "unbekannte Option \u201e--farbe\\x1b[31m\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
     {{"x\r\t"}, "unerwartetes Argument \u201ex\\r\\t\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    // So are characters that show nothing or turn the writing direction.
+    {{"--von\u202e5-"},
+     "unbekannte Option \u201e--von\\u202e5-\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"-f", "keine\u200b"},
+     "\u201e-f\u201c: unbekannter Filter \u201ekeine\\u200b\u201c (keine, unendlich, "
+     "keine-oder-unendlich, alle oder 1 bis 4)"},
 };
 
 TEST(SheetOptions, NamesTheProblemAndTheOptionOnOneLine) {
