@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sheet/draw/filters.hpp"
+#include "sheet/file_names.hpp"
 #include "sheet/quoted.hpp"
 #include "sheet/render/text_width.hpp"
 #include "sheet/typed_names.hpp"
@@ -22,6 +23,7 @@ enum class Option {
   Groups,
   Part,
   NoWorkedSteps,
+  SeparateFiles,
   Format,
   Output,
   Help,
@@ -45,6 +47,7 @@ constexpr OptionName kOptions[] = {
     {"gruppen", 0, Option::Groups, true},
     {"teil", 0, Option::Part, true},
     {"ohne-rechenweg", 0, Option::NoWorkedSteps, false},
+    {"getrennt", 0, Option::SeparateFiles, false},
     {"format", 0, Option::Format, true},
     {"ausgabe", 'o', Option::Output, true},
     {"hilfe", 'h', Option::Help, false},
@@ -260,7 +263,7 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
         *error = name + " braucht einen Dateinamen";
         return false;
       }
-      options->output_path = std::string(value);
+      options->output_path = value == "-" ? "" : std::string(value);
       return true;
     case Option::Fractions:
       options->conditions.fractions = true;
@@ -272,6 +275,9 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
       return apply_part(options, name, value, error);
     case Option::NoWorkedSteps:
       options->worked_steps = false;
+      return true;
+    case Option::SeparateFiles:
+      options->separate_files = true;
       return true;
     case Option::Help:
       options->action = SheetAction::ShowHelp;
@@ -310,6 +316,79 @@ std::string meant_option(std::string_view argument) {
   return "";
 }
 
+// The format that --ausgabe's extension names, where --format does not;
+// an extension that contradicts --format, and a PDF, are refused with what
+// to do instead. Other extensions leave the format as it is.
+bool apply_file_format(SheetOptions* options, bool format_named, const std::string& output_shown,
+                       std::string* error) {
+  const std::string& path = options->output_path;
+  const std::string_view extension = file_extension(path);
+  if (folded_name(extension) == "pdf") {
+    *error = quoted(output_shown) + ": spurpunkte-blatt schreibt kein PDF; f\u00fcr ein PDF " +
+             quoted("-o " + with_extension(path, format_info(SheetFormat::Latex).extension)) +
+             " schreiben und mit " +
+             quoted("pdflatex " + with_extension(path, format_info(SheetFormat::Latex).extension)) +
+             " setzen, oder " +
+             quoted("-o " + with_extension(path, format_info(SheetFormat::Html).extension)) +
+             " im Browser \u00f6ffnen und als PDF drucken";
+    return false;
+  }
+  const FormatInfo* named = format_of_extension(extension);
+  if (named == nullptr) return true;
+  if (!format_named) {
+    options->format = named->format;
+    return true;
+  }
+  if (named->format == options->format) return true;
+  const FormatInfo& given = format_info(options->format);
+  *error = quoted("--format " + std::string(given.name)) + " passt nicht zu " + quoted(path) +
+           ", dessen Endung das Format " + std::string(named->name) + " hat; " +
+           quoted("--format") + " weglassen oder die Datei " +
+           quoted(with_extension(path, given.extension)) + " nennen";
+  return false;
+}
+
+// --teil, --ohne-rechenweg and --getrennt where they apply, and a part alone
+// only where its other part can be made to match it.
+bool check_parts(const SheetOptions& options, bool output_given, std::string* error) {
+  if (!format_info(options.format).parts) {
+    const char* const needless = options.part != SheetPart::Both ? "--teil"
+                                 : !options.worked_steps         ? "--ohne-rechenweg"
+                                 : options.separate_files        ? "--getrennt"
+                                                                 : nullptr;
+    if (needless != nullptr) {
+      *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
+               ", nicht f\u00fcr " + std::string(format_info(options.format).name);
+      return false;
+    }
+  }
+  if (options.separate_files && options.output_path.empty()) {
+    *error = quoted("--getrennt") + " schreibt zwei Dateien und braucht " + quoted("-o DATEI") +
+             (output_given ? ", nicht die Standardausgabe" : "") +
+             ": die Aufgaben kommen nach DATEI, die L\u00f6sungen nach DATEI mit " +
+             quoted(kKeyFileSuffix) + " vor der Endung";
+    return false;
+  }
+  if (options.separate_files && options.part != SheetPart::Both) {
+    *error = quoted("--getrennt") + " schreibt schon beide Teile, jeden in seine Datei; " +
+             quoted("--teil") + " weglassen";
+    return false;
+  }
+  if (options.part != SheetPart::Both && !options.seed) {
+    const PartName* part = nullptr;
+    for (const PartName& row : kParts) {
+      if (row.part == options.part) part = &row;
+    }
+    *error = quoted("--teil " + std::string(part->name)) + " ohne " + quoted("--seed") +
+             " zieht ein neues Blatt, zu dem kein anderer Teil passt; " +
+             quoted("--getrennt -o DATEI") +
+             " schreibt beide Teile aus einer Ziehung, oder mit demselben " + quoted("--seed S") +
+             " passen zwei Aufrufe zusammen";
+    return false;
+  }
+  return true;
+}
+
 std::string unknown_long_option(std::string_view typed_name) {
   const std::string folded = folded_name(typed_name);
   NameHint hint;
@@ -324,6 +403,9 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
                          std::string* error) {
   *options = SheetOptions{};
   bool options_ended = false;
+  bool format_named = false;
+  bool output_given = false;  // also as "-o -"
+  std::string output_shown;   // "-o" or "--ausgabe"
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string_view argument = arguments[at];
     if (const std::string meant = options_ended ? "" : meant_option(argument); !meant.empty()) {
@@ -377,6 +459,11 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
       value = arguments[++at];
     }
     if (!apply(options, *option, shown, value.value_or(""), error)) return false;
+    if (option->option == Option::Format) format_named = true;
+    if (option->option == Option::Output) {
+      output_shown = shown;
+      output_given = true;
+    }
   }
   if (options->action != SheetAction::MakeSheet) return true;
   if (options->conditions.lower > options->conditions.upper) {
@@ -385,17 +472,8 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
              ")";
     return false;
   }
-  if (!format_info(options->format).parts) {
-    const char* const needless = options->part != SheetPart::Both ? "--teil"
-                                 : !options->worked_steps         ? "--ohne-rechenweg"
-                                                                  : nullptr;
-    if (needless != nullptr) {
-      *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
-               ", nicht f\u00fcr " + std::string(format_info(options->format).name);
-      return false;
-    }
-  }
-  return true;
+  if (!apply_file_format(options, format_named, output_shown, error)) return false;
+  return check_parts(*options, output_given, error);
 }
 
 namespace {
@@ -446,6 +524,20 @@ std::string filter_help() {
   return out;
 }
 
+// "-o": where the sheet goes, and the extensions that name a format.
+std::string output_help() {
+  std::vector<std::string> extensions;
+  for (const FormatInfo& format : kFormats) {
+    std::string text = "." + std::string(format.extension);
+    if (!format.other_extension.empty()) text += " oder ." + std::string(format.other_extension);
+    extensions.push_back(text + " " + std::string(format.name));
+  }
+  return help_paragraph("  -o, --ausgabe DATEI  ",
+                        "in DATEI schreiben statt auf die Standardausgabe (\u201e-\u201c); ohne "
+                        "--format bestimmt die Endung das Format: " +
+                            listed(extensions, ", "));
+}
+
 std::string format_help() {
   const SheetFormat default_format = SheetOptions{}.format;
   std::vector<std::string> names;
@@ -472,11 +564,19 @@ std::string class_help() {
     if (part.part == SheetOptions{}.part) text += " (Vorgabe)";
     parts.push_back(text);
   }
+  const std::string example = "arbeit." + std::string(format_info(SheetFormat::Latex).extension);
   return help_paragraph("      --gruppen N    ",
                         "N gleich schwere Fassungen (Gruppe A, B, ...), 1 bis " +
                             std::to_string(kMaxGroups) + " (Vorgabe 1), jede auf neuen Seiten") +
          help_paragraph("      --teil T       ",
-                        listed(parts, ", ") + "; f\u00fcr " + formats_with_parts()) +
+                        listed(parts, ", ") + "; f\u00fcr " + formats_with_parts() + "; " +
+                            std::string(kParts[0].name) + " und " + std::string(kParts[1].name) +
+                            " nur mit --seed, damit die Teile zusammenpassen") +
+         help_paragraph("      --getrennt     ",
+                        "mit -o DATEI beide Teile aus einer Ziehung: die Aufgaben nach DATEI, "
+                        "die L\u00f6sungen nach DATEI mit " +
+                            std::string(kKeyFileSuffix) + " vor der Endung (" + example + ", " +
+                            key_file_name(example) + "); f\u00fcr " + formats_with_parts()) +
          help_paragraph("      --ohne-rechenweg  ",
                         "in den L\u00f6sungen nur die Ergebnisse, ohne Rechenweg; f\u00fcr " +
                             formats_with_parts());
@@ -490,17 +590,19 @@ std::string sheet_usage() {
          "und einem L\u00f6sungsteil. Keine Gerade kommt auf einem Blatt zweimal vor,\n"
          "auch nicht mit anderem Aufpunkt oder Richtungsvektor.\n"
          "\n"
-         "  -n, --anzahl K     so viele Aufgaben, 1 bis 1000 (Vorgabe 10)\n"
-         "  -s, --seed S       Startwert des Zufalls, 0 bis 9007199254740991; derselbe\n"
-         "                     Startwert mit denselben Optionen ergibt dasselbe Blatt\n"
+         "  -n, --anzahl K     so viele Aufgaben, 1 bis 1000 (Vorgabe 10)\n" +
+         help_paragraph("  -s, --seed S       ",
+                        "Startwert des Zufalls, 0 bis " + std::to_string(kMaxSeed) +
+                            "; derselbe Startwert mit denselben Optionen ergibt dasselbe Blatt. "
+                            "Nur der L\u00f6sungsteil nennt ihn, beide Teile einen Blattcode, "
+                            "der ihn nicht verr\u00e4t") +
          "      --von N        kleinster Wert der gegebenen Zahlen (Vorgabe -5)\n"
          "      --bis N        gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe 5)\n" +
          filter_help() +
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n" +
-         class_help() + format_help() +
-         "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
+         class_help() + format_help() + output_help() +
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"
          "\n"
