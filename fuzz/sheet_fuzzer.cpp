@@ -88,8 +88,9 @@ bool line_within(const WholeLine& line, const ExerciseConditions& c) {
 
 // Compose's outcome for a call whose options parse and ask for a sheet,
 // against the same draw made here; `document` is that draw in the asked format.
+// With --getrennt, `document` is the students' part and `key` the key.
 void check_composed(const SheetRunResult& composed, const SheetOptions& options, const Draw& draw,
-                    const std::string& document) {
+                    const std::string& document, const std::string& key) {
   if (draw.lines.empty()) {
     require(composed.status == kExitNoSheet, "no lines: status 1");
     require(composed.output.empty(), "no lines: no document");
@@ -98,6 +99,7 @@ void check_composed(const SheetRunResult& composed, const SheetOptions& options,
   }
   require(composed.status == kExitSheet, "a sheet: status 0");
   require(composed.output == document, "compose renders the same draw in the asked format");
+  require(composed.key_output == key, "--getrennt: the key of the same draw, else none");
   require(composed.output_path == options.output_path, "the output path is passed on");
   require(draw.outcome == DrawOutcome::AllThereAre ? one_line(composed.messages)
                                                    : composed.messages.empty(),
@@ -165,19 +167,24 @@ void check(std::string_view bytes) {
   }
 
   std::string asked;
+  std::string asked_key;
   if (!draw.lines.empty()) {
     Sheet sheet = make_group_sheet(*options.seed, conditions, groups);
-    sheet.part = options.part;
+    sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
     sheet.worked_steps = options.worked_steps;
     for (const FormatInfo& r : kFormats) {
       std::string document = r.render(sheet);
       require(ends_with(document, document_end(r.format)), "a whole document");
       if (r.format == options.format) asked = std::move(document);
     }
+    if (options.separate_files) {
+      sheet.part = SheetPart::Key;
+      asked_key = format_info(options.format).render(sheet);
+    }
   }
   // Where the draw above gave up early, the program's own draw would go on.
   if (!as_the_program || draw.outcome == DrawOutcome::TooRare) return;
-  check_composed(compose_sheet(arguments), options, draw, asked);
+  check_composed(compose_sheet(arguments), options, draw, asked, asked_key);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sheet/draw/sampler.hpp"
+#include "sheet/file_names.hpp"
 #include "sheet/options.hpp"
 #include "sheet/render/content.hpp"
 
@@ -130,11 +131,20 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
     }
     sheet = make_group_sheet(seed, options.conditions, draw.groups);
   }
-  sheet.part = options.part;
   sheet.worked_steps = options.worked_steps;
   sheet.points = options.points;
-  result.output = format_info(options.format).render(sheet);
+  const auto render = format_info(options.format).render;
   result.output_path = options.output_path;
+  if (options.separate_files) {
+    sheet.part = SheetPart::Exercises;
+    result.output = render(sheet);
+    sheet.part = SheetPart::Key;
+    result.key_output = render(sheet);
+    result.key_path = key_file_name(options.output_path);
+    return result;
+  }
+  sheet.part = options.part;
+  result.output = render(sheet);
   return result;
 }
 

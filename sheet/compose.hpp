@@ -21,6 +21,10 @@ struct SheetRunResult {
   std::string output;       // the document, or the help or version text
   std::string messages;     // for standard error
   std::string output_path;  // where --ausgabe asks the document to go; empty: standard output
+  // With --getrennt, `output` is the students' part and this the key of the
+  // same draw, for key_path; both empty otherwise.
+  std::string key_output;
+  std::string key_path;
 };
 
 // What a run says about a draw that gave fewer lines than `count` or none: one
@@ -35,8 +39,8 @@ std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& 
 // A seed drawn from the system's randomness, below 2^53 like every seed.
 std::uint64_t fresh_seed();
 
-// Everything but the writing: the document is left in `output` even when
-// --ausgabe names a file.
+// Everything but the writing: the document is left in `output` (and the key
+// in `key_output`) even when --ausgabe names a file.
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments);
 
 }  // namespace spurpunkte::sheet

@@ -5,7 +5,11 @@
 // Forgiving where teachers slip: option names and the names of filters and
 // formats in any letter case, umlauts for their ASCII spellings ("--brüche"
 // for "--brueche"), a leading '+' on a number, and for an unknown name the
-// nearest known one as a hint.
+// nearest known one as a hint, also for a word processor's dash ("–n") and
+// the minus sign the sheets print ("--von −3").
+//
+// The file named with --ausgabe names the format by its extension when
+// --format does not ("blatt.html"); "-" is standard output.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +43,9 @@ struct SheetOptions {
   int points = 0;            // --punkte, 1 to kMaxPoints; 0: not given
   SheetFormat format = SheetFormat::Text;
   std::string output_path;  // empty: standard output
+  // The students' part to output_path, the key to key_file_name(output_path),
+  // from one draw.
+  bool separate_files = false;
 };
 
 // Reads the arguments into *options, which starts from the defaults. False

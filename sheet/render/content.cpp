@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sheet/render/sheet_code.hpp"
+
 namespace spurpunkte::sheet {
 
 std::size_t widest_number(const Sheet& sheet) {
@@ -25,6 +27,7 @@ Sheet make_group_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
                        const std::vector<std::vector<WholeLine>>& groups) {
   Sheet sheet;
   sheet.seed = seed;
+  sheet.code = sheet_code(seed);
   sheet.conditions = conditions;
   sheet.groups.reserve(groups.size());
   for (std::size_t g = 0; g < groups.size(); ++g) {

@@ -1,6 +1,6 @@
 // What a worksheet holds, whatever its format: how it was made (so it can be
-// made again), its groups with their exercises and exact solutions, and which
-// parts a document shows.
+// made again), the code both its parts show, its groups with their exercises and exact solutions,
+// and which parts a document shows.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,7 @@ enum class SheetPart { Exercises, Key, Both };
 
 struct Sheet {
   std::uint64_t seed = 0;
+  std::string code;  // sheet_code(seed)
   ExerciseConditions conditions;
   std::vector<SheetGroup> groups;  // at least one
   SheetPart part = SheetPart::Both;

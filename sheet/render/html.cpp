@@ -70,7 +70,7 @@ constexpr const char* kStyle =
     "h1{font-size:1.4rem;margin:0}h2{font-size:1.2rem;margin:0}\n"
     ".kopf{display:flex;flex-wrap:wrap;justify-content:space-between;align-items:baseline;"
     "gap:0 1rem}\n"
-    ".startwert{font-size:0.7rem;color:#555}\n"
+    ".blattcode{font-size:0.7rem;color:#555}\n"
     ".gruppe{font-weight:bold;font-size:1.1rem;margin:0.3rem 0}\n"
     ".felder{display:flex;flex-wrap:wrap;gap:0.6rem 1.5rem;margin:1.2rem 0}\n"
     ".felder span{flex:1 1 8rem;border-bottom:1px solid #111;padding-top:0.6rem}\n"
@@ -100,8 +100,8 @@ constexpr const char* kStyle =
 
 void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
                           bool two_columns) {
-  out += "<header class=\"kopf\"><h1>" + std::string(kTitle) + "</h1><span class=\"startwert\">" +
-         seed_words(sheet) + "</span></header>\n";
+  out += "<header class=\"kopf\"><h1>" + std::string(kTitle) + "</h1><span class=\"blattcode\">" +
+         code_words(sheet) + "</span></header>\n";
   if (!group.name.empty()) out += "<p class=\"gruppe\">" + group.name + "</p>\n";
   out += "<p class=\"felder\">";
   for (const std::string_view field : kStudentFields) {

@@ -58,8 +58,9 @@ void append_exercises(std::string& out, const std::vector<SheetExercise>& exerci
 }  // namespace
 
 std::string render_json(const Sheet& sheet) {
-  std::string out = "{\"seed\": " + std::to_string(sheet.seed) +
-                    ", \"von\": " + std::to_string(sheet.conditions.lower) +
+  // The code holds only letters and digits: nothing to escape.
+  std::string out = "{\"seed\": " + std::to_string(sheet.seed) + ", \"blattcode\": \"" +
+                    sheet.code + "\", \"von\": " + std::to_string(sheet.conditions.lower) +
                     ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
                     std::string(filter_name(sheet.conditions.mode)) +
                     "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") + ", ";

@@ -51,7 +51,7 @@ constexpr const char* kPreamble =
 void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
                           bool two_columns) {
   out += "{\\Large\\bfseries " + std::string(kTitle) + "}\\hfill{\\footnotesize " +
-         seed_words(sheet) + "}\\par\n";
+         code_words(sheet) + "}\\par\n";
   if (!group.name.empty()) out += "\\smallskip{\\large\\bfseries " + group.name + "}\\par\n";
   out += "\\bigskip\n";
   const std::array<const char*, std::size(kStudentFields)> blanks = {"6cm", "2.5cm", "3.5cm"};

@@ -108,11 +108,11 @@ void append_solution(std::string& out, const SheetExercise& exercise, bool worke
   }
 }
 
-// The title, with the seed at the right margin, and the group's name.
+// The title, with the sheet code at the right margin, and the group's name.
 void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
-  const std::string seed = seed_words(sheet);
-  const std::size_t used = text_width(kTitle) + seed.size();
-  out += std::string(kTitle) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
+  const std::string code = code_words(sheet);
+  const std::size_t used = text_width(kTitle) + code.size();
+  out += std::string(kTitle) + std::string(kWidth > used ? kWidth - used : 1, ' ') + code + "\n";
   if (!group.name.empty()) out += group.name + "\n";
   out += "\n";
   // Blanks to write on: 79 characters in all.

@@ -6,7 +6,7 @@ std::string sheet_caption(const Sheet& sheet, const Spelling& spelling) {
   const auto bound = [&](std::int32_t value) {
     return in_math(spelling.number({value, 1}), spelling);
   };
-  return "Startwert " + std::to_string(sheet.seed) + ", Werte von " +
+  return code_words(sheet) + ", " + seed_words(sheet) + ", Werte von " +
          bound(sheet.conditions.lower) + " bis " + bound(sheet.conditions.upper) + ", Filter " +
          std::string(filter_name(sheet.conditions.mode)) + " (" +
          std::string(filter_description(sheet.conditions.mode)) + "), " +

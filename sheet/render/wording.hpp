@@ -18,8 +18,14 @@ inline constexpr std::string_view kKeyHeading = "L\u00f6sungen";
 // The fields a student fills in at the top of the sheet.
 inline constexpr std::string_view kStudentFields[] = {"Name", "Klasse", "Datum"};
 
-// The one thing the students' part tells about how it was made, so that a
-// teacher holding only it can make its key: "Startwert 2026".
+// What the students' part shows of where it came from, and the key too, so
+// that papers and key can be matched: "Blattcode K7QM4XRT". Nothing in it
+// makes the sheet again.
+inline std::string code_words(const Sheet& sheet) {
+  return "Blattcode " + sheet.code;
+}
+
+// What makes the sheet again, for the teacher's files alone: "Startwert 2026".
 inline std::string seed_words(const Sheet& sheet) {
   return "Startwert " + std::to_string(sheet.seed);
 }
@@ -29,8 +35,9 @@ inline std::string key_heading(const SheetGroup& group) {
   return std::string(kKeyHeading) + (group.name.empty() ? "" : " \u2013 " + group.name);
 }
 
-// "Startwert 2026, Werte von -5 bis 5, Filter alle (alle Arten), Spurpunkte
-// ganzzahlig", the two bounds as numbers in the format's mathematics.
+// "Blattcode K7QM4XRT, Startwert 2026, Werte von -5 bis 5, Filter alle (alle
+// Arten), Spurpunkte ganzzahlig", the two bounds as numbers in the format's
+// mathematics.
 std::string sheet_caption(const Sheet& sheet, const Spelling& spelling);
 
 // The caption of a group's answer key: the sheet's, and with several groups

@@ -137,6 +137,30 @@ TEST(ComposeSheet, WritesNoSheetOfIncompleteGroups) {
       << result.messages;
 }
 
+// --getrennt: the two parts of one draw, each as --teil gives it with the
+// seed that the key states.
+TEST(ComposeSheet, SeparateFilesHoldThePartsOfOneDraw) {
+  for (const std::string_view format : {"text", "latex", "html"}) {
+    SCOPED_TRACE(format);
+    const SheetRunResult both = compose_sheet(
+        {{"-n", "3", "--gruppen", "2", "--getrennt", "-o", "arbeit", "--format", format}});
+    ASSERT_EQ(both.status, kExitSheet) << both.messages;
+    EXPECT_EQ(both.output_path, "arbeit");
+    EXPECT_EQ(both.key_path, "arbeit-loesungen");
+    const std::size_t at = both.key_output.find("Startwert ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string seed =
+        both.key_output.substr(at + 10, both.key_output.find(',', at) - at - 10);
+    const auto part = [&](std::string_view name) {
+      return compose_sheet(
+                 {{"-n", "3", "--gruppen", "2", "--format", format, "-s", seed, "--teil", name}})
+          .output;
+    };
+    EXPECT_EQ(both.output, part("aufgaben"));
+    EXPECT_EQ(both.key_output, part("loesungen"));
+  }
+}
+
 // Every row renders its own format; the names and extensions tell them apart.
 TEST(Formats, EachRowIsItsOwnFormat) {
   std::set<std::string_view> names;
@@ -145,7 +169,9 @@ TEST(Formats, EachRowIsItsOwnFormat) {
   for (const FormatInfo& format : kFormats) {
     names.insert(format.name);
     extensions.insert(format.extension);
+    if (!format.other_extension.empty()) extensions.insert(format.other_extension);
     EXPECT_FALSE(format.extension.empty()) << format.name;
+    EXPECT_EQ(format_of_extension(format.extension), &format) << format.name;
     EXPECT_EQ(&format_info(format.format), &format) << format.name;
     const std::string name(format.name);
     const SheetRunResult result = compose_sheet({{"-s", "3", "-n", "2", "--format", name}});
@@ -153,7 +179,7 @@ TEST(Formats, EachRowIsItsOwnFormat) {
     documents.insert(result.output);
   }
   EXPECT_EQ(names.size(), std::size(kFormats));
-  EXPECT_EQ(extensions.size(), std::size(kFormats));
+  EXPECT_EQ(extensions.size(), std::size(kFormats) + 1);  // html has "htm" too
   EXPECT_EQ(documents.size(), std::size(kFormats));
 }
 

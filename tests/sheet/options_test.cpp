@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sheet/draw/filters.hpp"
+#include "sheet/render/text_width.hpp"
 #include "tests/sheet/printers.hpp"
 
 namespace spurpunkte::sheet {
@@ -19,7 +20,8 @@ std::string describe(const SheetOptions& o) {
   PrintTo(o.conditions, &text);
   text << ", count " << o.count << ", groups " << o.groups << ", part " << static_cast<int>(o.part)
        << (o.worked_steps ? ", worked steps" : ", results alone") << ", format "
-       << format_info(o.format).name << ", output \"" << o.output_path << "\", points " << o.points;
+       << format_info(o.format).name << ", output \"" << o.output_path << "\", points " << o.points
+       << (o.separate_files ? ", separate files" : "");
   return text.str();
 }
 
@@ -70,9 +72,46 @@ const FormCase kFormCases[] = {
     {{"--format", "json"}, with([](SheetOptions& o) { o.format = SheetFormat::Json; })},
     {{"--format=LaTeX"}, with([](SheetOptions& o) { o.format = SheetFormat::Latex; })},
     {{"--FORMAT", "Html"}, with([](SheetOptions& o) { o.format = SheetFormat::Html; })},
-    {{"-o", "blatt.json"}, with([](SheetOptions& o) { o.output_path = "blatt.json"; })},
     {{"-oBlatt.TXT"}, with([](SheetOptions& o) { o.output_path = "Blatt.TXT"; })},
-    {{"--Ausgabe", "-"}, with([](SheetOptions& o) { o.output_path = "-"; })},
+    // "-" is standard output.
+    {{"--Ausgabe", "-"}, SheetOptions{}},
+    {{"-o", "-", "--format", "latex"},
+     with([](SheetOptions& o) { o.format = SheetFormat::Latex; })},
+    {{"-o", "./-"}, with([](SheetOptions& o) { o.output_path = "./-"; })},
+    // The extension names the format, in any letter case, where --format
+    // does not; an unknown one, or none, leaves it as it is.
+    {{"-o", "blatt.json"}, with([](SheetOptions& o) {
+       o.output_path = "blatt.json";
+       o.format = SheetFormat::Json;
+     })},
+    {{"-o", "Arbeit.TeX"}, with([](SheetOptions& o) {
+       o.output_path = "Arbeit.TeX";
+       o.format = SheetFormat::Latex;
+     })},
+    {{"-o", "ordner.d/blatt.htm"}, with([](SheetOptions& o) {
+       o.output_path = "ordner.d/blatt.htm";
+       o.format = SheetFormat::Html;
+     })},
+    {{"--ausgabe=quiz.XML"}, with([](SheetOptions& o) {
+       o.output_path = "quiz.XML";
+       o.format = SheetFormat::Moodle;
+     })},
+    {{"--format", "html", "-o", "blatt.html"}, with([](SheetOptions& o) {
+       o.output_path = "blatt.html";
+       o.format = SheetFormat::Html;
+     })},
+    {{"-o", "blatt.md", "--format", "html"}, with([](SheetOptions& o) {
+       o.output_path = "blatt.md";
+       o.format = SheetFormat::Html;
+     })},
+    {{"-o", "blatt.md"}, with([](SheetOptions& o) { o.output_path = "blatt.md"; })},
+    {{"-o", "ordner.tex/blatt"}, with([](SheetOptions& o) { o.output_path = "ordner.tex/blatt"; })},
+    {{"-o", ".tex"}, with([](SheetOptions& o) { o.output_path = ".tex"; })},
+    {{"--getrennt", "-o", "arbeit.tex"}, with([](SheetOptions& o) {
+       o.output_path = "arbeit.tex";
+       o.format = SheetFormat::Latex;
+       o.separate_files = true;
+     })},
     {{"-N", "4", "-S", "2"}, with([](SheetOptions& o) {
        o.count = 4;
        o.seed = 2;
@@ -91,14 +130,22 @@ const FormCase kFormCases[] = {
     {{"--gruppen", "6"}, with([](SheetOptions& o) { o.groups = 6; })},
     {{"--Gruppen=+2"}, with([](SheetOptions& o) { o.groups = 2; })},
     {{"--gruppen", "1"}, SheetOptions{}},
-    {{"--teil", "aufgaben"}, with([](SheetOptions& o) { o.part = SheetPart::Exercises; })},
-    {{"--TEIL=L\u00f6sungen"}, with([](SheetOptions& o) { o.part = SheetPart::Key; })},
+    {{"--teil", "aufgaben", "-s", "7"}, with([](SheetOptions& o) {
+       o.part = SheetPart::Exercises;
+       o.seed = 7;
+     })},
+    {{"--TEIL=L\u00f6sungen", "--seed=0"}, with([](SheetOptions& o) {
+       o.part = SheetPart::Key;
+       o.seed = 0;
+     })},
     {{"--teil", "Beide"}, SheetOptions{}},
     {{"--ohne-rechenweg"}, with([](SheetOptions& o) { o.worked_steps = false; })},
-    {{"--Ohne-Rechenweg", "--teil", "loesungen", "--format", "latex"}, with([](SheetOptions& o) {
+    {{"--Ohne-Rechenweg", "--teil", "loesungen", "--format", "latex", "-s", "3"},
+     with([](SheetOptions& o) {
        o.worked_steps = false;
        o.part = SheetPart::Key;
        o.format = SheetFormat::Latex;
+       o.seed = 3;
      })},
     {{"--punkte", "4"}, with([](SheetOptions& o) { o.points = 4; })},
     {{"--Punkte=+100", "--format", "json"}, with([](SheetOptions& o) {
@@ -261,8 +308,48 @@ const ErrorCase kErrorCases[] = {
     {{"--ohne-rechenweg=ja"}, "\u201e--ohne-rechenweg\u201c nimmt keinen Wert"},
     {{"--ohne-rechnweg"},
      "unbekannte Option \u201e--ohne-rechnweg\u201c (meinten Sie \u201e--ohne-rechenweg\u201c?)"},
+    // A part alone belongs to its other part only by its seed.
+    {{"--teil", "aufgaben"},
+     "\u201e--teil aufgaben\u201c ohne \u201e--seed\u201c zieht ein neues Blatt, zu dem kein "
+     "anderer Teil passt; \u201e--getrennt -o DATEI\u201c schreibt beide Teile aus einer "
+     "Ziehung, oder mit demselben \u201e--seed S\u201c passen zwei Aufrufe zusammen"},
+    {{"--teil=L\u00f6sungen", "-o", "l.tex"},
+     "\u201e--teil loesungen\u201c ohne \u201e--seed\u201c zieht ein neues Blatt, zu dem kein "
+     "anderer Teil passt; \u201e--getrennt -o DATEI\u201c schreibt beide Teile aus einer "
+     "Ziehung, oder mit demselben \u201e--seed S\u201c passen zwei Aufrufe zusammen"},
+    // Both parts to two files need the files' name.
+    {{"--getrennt"},
+     "\u201e--getrennt\u201c schreibt zwei Dateien und braucht \u201e-o DATEI\u201c: die "
+     "Aufgaben kommen nach DATEI, die L\u00f6sungen nach DATEI mit \u201e-loesungen\u201c vor "
+     "der Endung"},
+    {{"--getrennt", "-o", "-"},
+     "\u201e--getrennt\u201c schreibt zwei Dateien und braucht \u201e-o DATEI\u201c, nicht die "
+     "Standardausgabe: die Aufgaben kommen nach DATEI, die L\u00f6sungen nach DATEI mit "
+     "\u201e-loesungen\u201c vor der Endung"},
+    {{"--getrennt", "-o", "a.txt", "--teil", "aufgaben", "-s", "1"},
+     "\u201e--getrennt\u201c schreibt schon beide Teile, jeden in seine Datei; \u201e--teil\u201c "
+     "weglassen"},
+    {{"--getrennt", "-o", "a.json"},
+     "\u201e--getrennt\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr "
+     "json"},
+    {{"--getrennt=ja"}, "\u201e--getrennt\u201c nimmt keinen Wert"},
+    // A file name that contradicts --format, and a PDF: what to do instead.
+    {{"--format", "latex", "-o", "blatt.html"},
+     "\u201e--format latex\u201c passt nicht zu \u201eblatt.html\u201c, dessen Endung das Format "
+     "html hat; \u201e--format\u201c weglassen oder die Datei \u201eblatt.tex\u201c nennen"},
+    {{"-o", "a/Blatt.TXT", "--format=HTML"},
+     "\u201e--format html\u201c passt nicht zu \u201ea/Blatt.TXT\u201c, dessen Endung das Format "
+     "text hat; \u201e--format\u201c weglassen oder die Datei \u201ea/Blatt.html\u201c nennen"},
+    {{"--format", "latex", "-o", "blatt.pdf"},
+     "\u201e-o\u201c: spurpunkte-blatt schreibt kein PDF; f\u00fcr ein PDF \u201e-o "
+     "blatt.tex\u201c schreiben und mit \u201epdflatex blatt.tex\u201c setzen, oder \u201e-o "
+     "blatt.html\u201c im Browser \u00f6ffnen und als PDF drucken"},
+    {{"--ausgabe", "Arbeit.PDF"},
+     "\u201e--ausgabe\u201c: spurpunkte-blatt schreibt kein PDF; f\u00fcr ein PDF \u201e-o "
+     "Arbeit.tex\u201c schreiben und mit \u201epdflatex Arbeit.tex\u201c setzen, oder \u201e-o "
+     "Arbeit.html\u201c im Browser \u00f6ffnen und als PDF drucken"},
     // Parts and steps where a format has no answer key: refused, not ignored.
-    {{"--teil", "aufgaben", "--format", "json"},
+    {{"--teil", "aufgaben", "-o", "blatt.json"},
      "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr json"},
     {{"--format", "moodle", "--teil", "loesungen", "--ohne-rechenweg"},
      "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr "
@@ -283,6 +370,25 @@ const ErrorCase kErrorCases[] = {
      "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer 3 Teile "
      "mindestens einen Punkt; die Punktzahl muss daher durch 3 teilbar und mindestens 9 sein, "
      "nicht \u201e6\u201c"},
+    // Dashes from a word processor, and the minus sign the sheets print.
+    {{"\u2013n", "5"}, "unbekannte Option \u201e\u2013n\u201c (meinten Sie \u201e-n\u201c?)"},
+    {{"\u2014anzahl=5"},
+     "unbekannte Option \u201e\u2014anzahl=5\u201c (meinten Sie \u201e--anzahl=5\u201c?)"},
+    {{"\u2013\u2013Br\u00fcche"},
+     "unbekannte Option \u201e\u2013\u2013Br\u00fcche\u201c (meinten Sie "
+     "\u201e--Br\u00fcche\u201c?)"},
+    {{"-\u2013von", "3"},
+     "unbekannte Option \u201e-\u2013von\u201c (meinten Sie \u201e--von\u201c?)"},
+    {{"\u2013s7"}, "unbekannte Option \u201e\u2013s7\u201c (meinten Sie \u201e-s7\u201c?)"},
+    {{"\u2013x"}, "unerwartetes Argument \u201e\u2013x\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"--von", "\u22123"},
+     "\u201e--von\u201c erwartet eine ganze Zahl, nicht \u201e\u22123\u201c (meinten Sie "
+     "\u201e-3\u201c?)"},
+    {{"--bis=\u20135"},
+     "\u201e--bis\u201c erwartet eine ganze Zahl, nicht \u201e\u20135\u201c (meinten Sie "
+     "\u201e-5\u201c?)"},
+    {{"--von", "\u2212x"}, "\u201e--von\u201c erwartet eine ganze Zahl, nicht \u201e\u2212x\u201c"},
+    {{"-n", "\u22125"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201e\u22125\u201c"},
     // Control characters in what is echoed are escaped: one line, always.
     {{"--format", "x\nspurpunkte-blatt: ok"},
      "\u201e--format\u201c: unbekanntes Format \u201ex\\nspurpunkte-blatt: ok\u201c (text, json, "
@@ -290,6 +396,12 @@ const ErrorCase kErrorCases[] = {
     {{"--farbe\x1b[31m"},
      "unbekannte Option \u201e--farbe\\x1b[31m\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
     {{"x\r\t"}, "unerwartetes Argument \u201ex\\r\\t\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    // So are characters that show nothing or turn the writing direction.
+    {{"--von\u202e5-"},
+     "unbekannte Option \u201e--von\\u202e5-\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"-f", "keine\u200b"},
+     "\u201e-f\u201c: unbekannter Filter \u201ekeine\\u200b\u201c (keine, unendlich, "
+     "keine-oder-unendlich, alle oder 1 bis 4)"},
 };
 
 TEST(SheetOptions, NamesTheProblemAndTheOptionOnOneLine) {
@@ -322,6 +434,18 @@ TEST(SheetUsage, ListsTheFiltersAndFormatsOfTheTables) {
                  "  -o, --ausgabe"),
       std::string::npos)
       << usage;
+}
+
+// Terminals and man's default show 80 columns; the help leaves the last free.
+TEST(SheetUsage, KeepsEveryLineWithin79Characters) {
+  const std::string usage = sheet_usage();
+  std::size_t start = 0;
+  while (start < usage.size()) {
+    const std::size_t end = usage.find('\n', start);
+    const std::string_view line = std::string_view(usage).substr(start, end - start);
+    EXPECT_LE(text_width(line), 79u) << line;
+    start = end + 1;
+  }
 }
 
 }  // namespace
