@@ -130,6 +130,8 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
     }
     sheet = make_group_sheet(seed, options.conditions, draw.groups);
   }
+  result.group_count = static_cast<int>(sheet.groups.size());
+  result.exercise_count = static_cast<int>(sheet.groups[0].exercises.size());
   sheet.part = options.part;
   sheet.worked_steps = options.worked_steps;
   result.output = format_info(options.format).render(sheet);

@@ -21,6 +21,8 @@ struct SheetRunResult {
   std::string output;       // the document, or the help or version text
   std::string messages;     // for standard error
   std::string output_path;  // where --ausgabe asks the document to go; empty: standard output
+  int group_count = 0;      // of the sheet made; 0 when there is none
+  int exercise_count = 0;   // in each of its groups
 };
 
 // What a run says about a draw that gave fewer lines than `count` or none: one
