@@ -290,7 +290,11 @@ function makeSheet({ explicit, newDraw = false }) {
         element("ergebnis").scrollIntoView({ block: "start" });
       }
     } catch (error) {
-      if (!(error instanceof GivenUp)) throw error;
+      if (error instanceof GivenUp || !current()) return;
+      // The worker failed: a new one for the next sheet.
+      sheetWorker.giveUp();
+      addMessage("erstellen", `Das Blatt lie\u00df sich nicht erstellen: ${error.message}`);
+      fail("Kein Blatt: der Browser brach beim Erstellen ab.", explicit);
     } finally {
       clearTimeout(progressTimer);
       if (current()) {

@@ -45,8 +45,9 @@ class SheetWorker {
       };
       this.worker.onmessage = (event) => {
         const message = event.data;
-        if (message.ready) {
-          resolve(message.ready);
+        if (message.ready || message.failed) {
+          if (message.ready) resolve(message.ready);
+          else reject(new Error(message.failed));
           return;
         }
         const waiting = this.pending.get(message.id);

@@ -3,7 +3,7 @@
 // sheets it shows into slices (sheet_slices.js).
 //
 // It takes { module } first (the compiled WebAssembly module) and answers
-// { ready: choices }. Then each request { id, ... } gets one answer { id, ... }:
+// { ready: choices }, or { failed: why }. Then each request { id, ... } gets one answer { id, ... }:
 //   { check: [[option, value], ...] } -> { errors: [[option, message], ...] },
 //     each value read alone, as its option's, without drawing anything;
 //   { run: args, sliced } -> { status, messages, groups, exercises } and
@@ -39,8 +39,12 @@ function answer(request) {
 self.onmessage = async (event) => {
   const request = event.data;
   if (request.module) {
-    core = await instantiateSheetModule(request.module);
-    self.postMessage({ ready: core.choices() });
+    try {
+      core = await instantiateSheetModule(request.module);
+      self.postMessage({ ready: core.choices() });
+    } catch (error) {
+      self.postMessage({ failed: String(error.message || error) });
+    }
     return;
   }
   const [message, transfer] = answer(request);
