@@ -131,6 +131,8 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
     }
     sheet = make_group_sheet(seed, options.conditions, draw.groups);
   }
+  result.group_count = static_cast<int>(sheet.groups.size());
+  result.exercise_count = static_cast<int>(sheet.groups[0].exercises.size());
   sheet.worked_steps = options.worked_steps;
   sheet.points = options.points;
   const auto render = format_info(options.format).render;

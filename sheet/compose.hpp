@@ -25,6 +25,8 @@ struct SheetRunResult {
   // same draw, for key_path; both empty otherwise.
   std::string key_output;
   std::string key_path;
+  int group_count = 0;     // of the sheet made; 0 when there is none
+  int exercise_count = 0;  // in each of its groups
 };
 
 // What a run says about a draw that gave fewer lines than `count` or none: one

@@ -59,19 +59,6 @@ constexpr OptionName kOptions[] = {
     {"version", 0, Option::Version, false},
 };
 
-// What --teil takes.
-struct PartName {
-  std::string_view name;
-  SheetPart part;
-  std::string_view help;
-};
-
-constexpr PartName kParts[] = {
-    {"aufgaben", SheetPart::Exercises, "nur die Aufgaben"},
-    {"loesungen", SheetPart::Key, "nur die L\u00f6sungen"},
-    {"beide", SheetPart::Both, "Aufgaben und L\u00f6sungen"},
-};
-
 constexpr std::string_view kHelpPointer = " (Hilfe: spurpunkte-blatt --hilfe)";
 
 const OptionName* find_long(std::string_view folded) {
@@ -647,6 +634,65 @@ std::string sheet_usage() {
          "Exit-Status: 0 Blatt erstellt (bei zu wenigen m\u00f6glichen Geraden mit allen),\n"
          "1 keine, zu seltene oder f\u00fcr die Gruppen zu wenige passende Geraden,\n"
          "2 falscher Aufruf oder Schreibfehler.\n";
+}
+
+}  // namespace spurpunkte::sheet
+
+namespace spurpunkte::sheet {
+
+std::vector<SheetOptionInfo> sheet_option_table() {
+  const SheetOptions standard;
+  const std::string int32_least = std::to_string(std::numeric_limits<std::int32_t>::min());
+  const std::string int32_most = std::to_string(std::numeric_limits<std::int32_t>::max());
+  std::vector<SheetOptionInfo> table;
+  for (const OptionName& o : kOptions) {
+    SheetOptionInfo info{o.long_name, o.takes_value, "", "", ""};
+    switch (o.option) {
+      case Option::Count:
+        info = {o.long_name, true, std::to_string(standard.count), "1",
+                std::to_string(kMaxExercises)};
+        break;
+      case Option::Seed:
+        info = {o.long_name, true, "", "0", std::to_string(kMaxSeed)};
+        break;
+      case Option::Lower:
+        info = {o.long_name, true, std::to_string(standard.conditions.lower), int32_least,
+                int32_most};
+        break;
+      case Option::Upper:
+        info = {o.long_name, true, std::to_string(standard.conditions.upper), int32_least,
+                int32_most};
+        break;
+      case Option::Filter:
+        info.standard = std::string(filter_name(standard.conditions.mode));
+        break;
+      case Option::Groups:
+        info = {o.long_name, true, std::to_string(standard.groups), "1",
+                std::to_string(kMaxGroups)};
+        break;
+      case Option::Part:
+        for (const PartName& part : kParts) {
+          if (part.part == standard.part) info.standard = std::string(part.name);
+        }
+        break;
+      case Option::Format:
+        info.standard = std::string(format_info(standard.format).name);
+        break;
+      case Option::Points:
+        info = {o.long_name, true, "", "1", std::to_string(kMaxPoints)};
+        break;
+      case Option::Fractions:
+      case Option::NoWorkedSteps:
+        break;
+      case Option::Output:
+      case Option::SeparateFiles:
+      case Option::Help:
+      case Option::Version:
+        continue;
+    }
+    table.push_back(info);
+  }
+  return table;
 }
 
 }  // namespace spurpunkte::sheet

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheet/draw/sampler.hpp"
 #include "sheet/formats.hpp"
@@ -31,6 +32,20 @@ inline constexpr int kMaxPoints = 100;
 // Seeds stay below 2^53, so that JSON readers that hold numbers as doubles
 // read them exactly.
 inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53U) - 1;
+
+// What --teil takes, one row each: parsing, the help text and the web page
+// read it.
+struct PartName {
+  std::string_view name;
+  SheetPart part;
+  std::string_view help;
+};
+
+inline constexpr PartName kParts[] = {
+    {"aufgaben", SheetPart::Exercises, "nur die Aufgaben"},
+    {"loesungen", SheetPart::Key, "nur die L\u00f6sungen"},
+    {"beide", SheetPart::Both, "Aufgaben und L\u00f6sungen"},
+};
 
 struct SheetOptions {
   SheetAction action = SheetAction::MakeSheet;
@@ -55,5 +70,20 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
                          std::string* error);
 
 std::string sheet_usage();
+
+// An option that shapes the sheet, as the command line spells it, with its
+// default and its range in the same spelling: what the web page builds its
+// form from, so that it keeps no copy of them.
+struct SheetOptionInfo {
+  std::string_view long_name;  // without "--"
+  bool takes_value;            // false: a flag, off unless given
+  std::string standard;        // empty: none (a flag, or a seed drawn at random)
+  std::string least;           // empty with `most`: no numeric range
+  std::string most;
+};
+
+// Every option of the option table but --ausgabe, --hilfe and --version, in
+// the table's order.
+std::vector<SheetOptionInfo> sheet_option_table();
 
 }  // namespace spurpunkte::sheet

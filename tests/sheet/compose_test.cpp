@@ -161,6 +161,36 @@ TEST(ComposeSheet, SeparateFilesHoldThePartsOfOneDraw) {
   }
 }
 
+// The counts of the sheet made, which the web page announces: fewer
+// exercises where fewer lines exist, none without a sheet.
+struct CountCase {
+  std::vector<std::string_view> arguments;
+  int group_count;
+  int exercise_count;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+  print_arguments(c.arguments, out);
+}
+
+const CountCase kCountCases[] = {
+    {{"-s", "1", "-n", "4"}, 1, 4},
+    {{"-s", "1", "-n", "3", "--gruppen", "2", "--teil", "loesungen"}, 2, 3},
+    {{"-s", "8", "-n", "1000", "--von", "0", "--bis", "2"}, 1, 24},
+    {{"-s", "1", "-n", "0"}, 0, 0},
+    {{"-s", "1", "-n", "40", "--gruppen", "2", "--von", "-1", "--bis", "1", "-f", "unendlich"},
+     0,
+     0},
+};
+
+TEST(ComposeSheet, CountsTheGroupsAndExercisesOfTheSheetMade) {
+  for (const CountCase& c : kCountCases) {
+    const SheetRunResult result = compose_sheet(c.arguments);
+    EXPECT_EQ(result.group_count, c.group_count) << testing::PrintToString(c);
+    EXPECT_EQ(result.exercise_count, c.exercise_count) << testing::PrintToString(c);
+  }
+}
+
 // Every row renders its own format; the names and extensions tell them apart.
 TEST(Formats, EachRowIsItsOwnFormat) {
   std::set<std::string_view> names;

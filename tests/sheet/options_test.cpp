@@ -414,6 +414,46 @@ TEST(SheetOptions, NamesTheProblemAndTheOptionOnOneLine) {
   }
 }
 
+// The web page builds its form from this table: every default spelled out
+// must read back as the defaults, each range end must be taken and one past
+// it refused.
+TEST(SheetOptionTable, SpellsOutTheDefaultsAndRangesTheParserKeeps) {
+  std::vector<std::string> spelled;
+  for (const SheetOptionInfo& info : sheet_option_table()) {
+    SCOPED_TRACE(std::string(info.long_name));
+    const std::string option = "--" + std::string(info.long_name);
+    ASSERT_EQ(info.least.empty(), info.most.empty());
+    if (!info.takes_value) {
+      EXPECT_EQ(info.standard, "");
+      continue;
+    }
+    if (!info.standard.empty()) spelled.insert(spelled.end(), {option, info.standard});
+    if (info.least.empty()) continue;
+    for (const std::string& end : {info.least, info.most}) {
+      const std::vector<std::string_view> taken = {option, end, "--hilfe"};
+      SheetOptions options;
+      std::string error;
+      EXPECT_TRUE(parse_sheet_options(taken, &options, &error)) << end << ": " << error;
+    }
+    // One past each end, in decimal text: the least is never below -2^31.
+    const auto beyond = [](const std::string& end, int step) {
+      return std::to_string(std::stoll(end) + step);
+    };
+    for (const std::string& past : {beyond(info.least, -1), beyond(info.most, 1)}) {
+      const std::vector<std::string_view> refused = {option, past, "--hilfe"};
+      SheetOptions options;
+      std::string error;
+      EXPECT_FALSE(parse_sheet_options(refused, &options, &error)) << past;
+    }
+  }
+  const std::vector<std::string_view> arguments(spelled.begin(), spelled.end());
+  SheetOptions options;
+  std::string error;
+  ASSERT_TRUE(parse_sheet_options(arguments, &options, &error)) << error;
+  EXPECT_EQ(describe(options), describe(SheetOptions{}));
+  EXPECT_EQ(arguments.size(), 2U * 7U) << "count, von, bis, filter, gruppen, teil, format";
+}
+
 // The help's lines for the filters and the formats are made from their
 // tables; these are their bytes.
 TEST(SheetUsage, ListsTheFiltersAndFormatsOfTheTables) {
