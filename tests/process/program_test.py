@@ -265,6 +265,13 @@ class OutOfMemory(unittest.TestCase):
 
     OUT_OF_MEMORY = b"spurpunkte: nicht genug Arbeitsspeicher\n"
 
+    def setUp(self):
+        # AddressSanitizer reserves terabytes of address space at start-up,
+        # so no limit on it leaves a sanitized build room to run.
+        with open(PROGRAM, "rb") as program:
+            if b"__asan_init" in program.read():
+                self.skipTest("a build with AddressSanitizer cannot run under an address-space limit")
+
     def run_limited(self, limit, folder):
         path = os.path.join(folder, "out")
         with open(path, "wb") as out:
