@@ -67,11 +67,40 @@ struct LineIntersections {
 
 // The filter of the start-up menu.
 enum class SelectionMode {
-  NoSolutions,        // '1': at least one plane without a common point
-  InfiniteSolutions,  // '2': g lies in one of the planes
-  NoOrInfinite,       // '3': either of the two
-  Unrestricted,       // anything else
+  NoSolutions,        // at least one plane without a common point
+  InfiniteSolutions,  // g lies in one of the planes
+  NoOrInfinite,       // either of the two
+  Unrestricted,       // no condition
 };
+
+// The digit that chooses each mode in the start-up menu, in the menu's order.
+struct MenuAnswer {
+  SelectionMode mode;
+  char digit;
+};
+
+inline constexpr std::array<MenuAnswer, 4> kMenuAnswers = {{
+    {SelectionMode::NoSolutions, '1'},
+    {SelectionMode::InfiniteSolutions, '2'},
+    {SelectionMode::NoOrInfinite, '3'},
+    {SelectionMode::Unrestricted, '4'},
+}};
+
+// The mode whose digit `answer` is; Unrestricted for every other character.
+constexpr SelectionMode selection_mode_for_answer(char answer) {
+  for (const MenuAnswer& row : kMenuAnswers) {
+    if (row.digit == answer) return row.mode;
+  }
+  return SelectionMode::Unrestricted;
+}
+
+// The digit that chooses `mode`; every mode has one.
+constexpr char menu_digit(SelectionMode mode) {
+  for (const MenuAnswer& row : kMenuAnswers) {
+    if (row.mode == mode) return row.digit;
+  }
+  return kMenuAnswers.back().digit;
+}
 
 // The building blocks of intersect_planes and accept_exercise, for callers
 // that handle many lines sharing most of their values.
