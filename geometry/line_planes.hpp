@@ -48,6 +48,11 @@ inline constexpr std::array<PlaneDescription, 3> kPlanes = {{
     {CoordinatePlane::X2X3, 0, 1, 2, "x2x3", "S23"},
 }};
 
+// The plane's own axis number `own`: 0 its first, 1 its second.
+constexpr int own_axis(const PlaneDescription& plane, int own) {
+  return own == 0 ? plane.first_axis : plane.second_axis;
+}
+
 enum class PlaneOutcome {
   NoIntersection = 0,  // g runs parallel to the plane, at a distance
   SinglePoint = 1,     // g meets the plane in `point`
