@@ -68,7 +68,8 @@ GeneratorSettings read_settings(InputSource& in, OutputSink& out) {
              "Sie wollen keine Anforderungen an die Aufgaben stellen  (4)\n"
              "Geben Sie 1 oder 2 oder 3 ein\n");
   const std::optional<char> choice = read_answer_char(in);
-  settings.mode = selection_mode_for(choice);
+  // No answer at all chooses what an empty line does.
+  settings.mode = selection_mode_for_answer(choice.value_or('\n'));
   return settings;
 }
 

@@ -33,7 +33,7 @@ struct TableNumbers {
   char* direction(char* p, int axis) const { return put_packed(p, value_text[b[axis]]); }
   char* point(char* p, int plane, int own) const {
     const PlaneDescription& d = kPlanes[static_cast<std::size_t>(plane)];
-    const auto i = static_cast<std::size_t>(own == 0 ? d.first_axis : d.second_axis);
+    const auto i = static_cast<std::size_t>(own_axis(d, own));
     const auto k = static_cast<std::size_t>(d.normal_axis);
     return put_packed(p, coordinate_text[((a[i] * n + b[i]) * n + a[k]) * n + b[k]]);
   }
