@@ -44,18 +44,27 @@ std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
 
 }  // namespace
 
-std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count) {
+std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count) {
+  const std::size_t groups = draw.groups.size();
+  std::size_t found = 0;
+  for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
   switch (draw.outcome) {
     case DrawOutcome::Impossible:
       return impossibility_text(draw.impossibility, conditions);
     case DrawOutcome::TooRare:
       return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-             " Versuchen nur " + std::to_string(draw.lines.size()) + " von " +
-             std::to_string(count) +
-             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche "
-             "helfen.";
+             " Versuchen nur " + std::to_string(found) + " von " +
+             std::to_string(static_cast<std::int64_t>(groups) * count) +
+             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, " +
+             (groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
     case DrawOutcome::AllThereAre:
-      return "es gibt nur " + std::to_string(draw.lines.size()) +
+      if (groups > 1) {
+        return "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
+               " Gruppen mit je " + std::to_string(count) +
+               " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
+               "Gruppen oder andere Grenzen helfen.";
+      }
+      return "es gibt nur " + std::to_string(found) +
              " solche Geraden; das Blatt enth\u00e4lt alle.";
     case DrawOutcome::Complete:
       break;
@@ -63,30 +72,9 @@ std::string draw_message(const Draw& draw, const ExerciseConditions& conditions,
   return "";
 }
 
-std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
-                               int count) {
-  const int groups = static_cast<int>(draw.groups.size());
-  switch (draw.outcome) {
-    case DrawOutcome::Impossible:
-      return impossibility_text(draw.impossibility, conditions);
-    case DrawOutcome::AllThereAre:
-      return "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
-             " Gruppen mit je " + std::to_string(count) +
-             " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
-             "Gruppen oder andere Grenzen helfen.";
-    case DrawOutcome::TooRare: {
-      std::size_t found = 0;
-      for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
-      return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-             " Versuchen nur " + std::to_string(found) + " von " +
-             std::to_string(std::int64_t{groups} * count) +
-             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere "
-             "Grenzen oder --brueche helfen.";
-    }
-    case DrawOutcome::Complete:
-      break;
-  }
-  return "";
+bool draw_makes_sheet(const GroupDraw& draw) {
+  return draw.outcome == DrawOutcome::Complete ||
+         (draw.outcome == DrawOutcome::AllThereAre && draw.groups.size() == 1);
 }
 
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
@@ -110,26 +98,14 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   // Drawn only when none is given: value_or would draw it every time.
   const std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
   RandomSource random = seeded_random_source(seed);
-  Sheet sheet;
-  if (options.groups == 1) {
-    const Draw draw = draw_lines(options.conditions, options.count, random);
-    const std::string message = draw_message(draw, options.conditions, options.count);
-    if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
-    if (draw.outcome == DrawOutcome::Impossible || draw.outcome == DrawOutcome::TooRare) {
-      result.status = kExitNoSheet;
-      return result;
-    }
-    sheet = make_sheet(seed, options.conditions, draw.lines);
-  } else {
-    const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
-    if (draw.outcome != DrawOutcome::Complete) {
-      result.messages =
-          "spurpunkte-blatt: " + group_draw_message(draw, options.conditions, options.count) + "\n";
-      result.status = kExitNoSheet;
-      return result;
-    }
-    sheet = make_group_sheet(seed, options.conditions, draw.groups);
+  const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
+  const std::string message = draw_message(draw, options.conditions, options.count);
+  if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
+  if (!draw_makes_sheet(draw)) {
+    result.status = kExitNoSheet;
+    return result;
   }
+  Sheet sheet = make_group_sheet(seed, options.conditions, draw.groups);
   sheet.part = options.part;
   sheet.worked_steps = options.worked_steps;
   result.output = format_info(options.format).render(sheet);

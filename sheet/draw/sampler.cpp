@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "sheet/draw/enumerated_candidates.hpp"
-#include "sheet/draw/exact_trace.hpp"
 #include "sheet/draw/line_proposal.hpp"
 
 namespace spurpunkte::sheet {
@@ -40,16 +39,6 @@ LineKey line_key(const WholeLine& line) {
 
 }  // namespace
 
-bool accept_sheet_line(const WholeLine& line, const ExerciseConditions& conditions) {
-  const Line geometric = to_line(line);
-  // The cheap conditions first: most candidates fail one of them.
-  if (!direction_usable(geometric.b) || !base_point_usable(geometric.a)) return false;
-  if (!conditions.fractions && !trace_points_nice(line, conditions.lower, conditions.upper)) {
-    return false;
-  }
-  return accept_exercise(geometric, intersect_planes(geometric), conditions.mode);
-}
-
 bool same_line(const WholeLine& first, const WholeLine& second) {
   return line_key(first) == line_key(second);
 }
@@ -61,17 +50,6 @@ OutcomePattern outcome_pattern(const WholeLine& line) {
     pattern[p] = plane_outcome(line.a[k], line.b[k]);
   }
   return pattern;
-}
-
-Impossibility prove_impossible(const ExerciseConditions& conditions) {
-  const std::int64_t values = std::int64_t{conditions.upper} - conditions.lower + 1;
-  if (values < 3) return Impossibility::TooFewValues;
-  const bool zero_inside = conditions.lower <= 0 && 0 <= conditions.upper;
-  if (zero_inside) return Impossibility::None;
-  // Without a zero value every plane is met in a single point.
-  if (conditions.mode != SelectionMode::Unrestricted) return Impossibility::FilterNeedsZero;
-  if (!conditions.fractions) return Impossibility::PointsNeedZero;
-  return Impossibility::None;
 }
 
 namespace {
@@ -230,16 +208,6 @@ GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int
       draw.groups[g].push_back(line);
     }
   }
-  return draw;
-}
-
-Draw draw_lines(const ExerciseConditions& conditions, int count, RandomSource& random,
-                DrawStrategy strategy, std::int64_t max_tries) {
-  GroupDraw groups = draw_groups(conditions, 1, count, random, strategy, max_tries);
-  Draw draw;
-  draw.lines = std::move(groups.groups[0]);
-  draw.outcome = groups.outcome;
-  draw.impossibility = groups.impossibility;
   return draw;
 }
 

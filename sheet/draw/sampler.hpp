@@ -18,22 +18,12 @@
 #include <vector>
 
 #include "geometry/line_planes.hpp"
+#include "sheet/draw/exercise_conditions.hpp"
 #include "sheet/draw/line_proposal.hpp"
 #include "sheet/draw/random_source.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {
-
-struct ExerciseConditions {
-  std::int32_t lower = -5;
-  std::int32_t upper = 5;
-  SelectionMode mode = SelectionMode::Unrestricted;
-  bool fractions = false;  // false: every trace point whole and within the bounds
-};
-
-// The conditions of the console generator plus, unless fractions are allowed,
-// trace points that are whole and within the bounds.
-bool accept_sheet_line(const WholeLine& line, const ExerciseConditions& conditions);
 
 // True when both describe the same set of points: parallel directions, and
 // each base point on the other line. Exact for all 32-bit values.
@@ -42,16 +32,6 @@ bool same_line(const WholeLine& first, const WholeLine& second);
 // What each plane does to the line. Exercises with the same pattern are
 // equally hard.
 OutcomePattern outcome_pattern(const WholeLine& line);
-
-// Why no line can ever be accepted, when that follows from the conditions alone.
-enum class Impossibility {
-  None,             // lines may exist
-  TooFewValues,     // fewer than three values: no base point with three different ones
-  FilterNeedsZero,  // the filter needs a zero value, and 0 is outside the bounds
-  PointsNeedZero,   // every trace point has a 0 coordinate, outside the bounds
-};
-
-Impossibility prove_impossible(const ExerciseConditions& conditions);
 
 // Enumerate samples bounds of more than kMaxEnumerableValues values, whose
 // candidates could not be enumerated in years.
@@ -64,40 +44,30 @@ enum class DrawOutcome {
   Impossible,   // none can exist
 };
 
-struct Draw {
-  std::vector<WholeLine> lines;  // in the order drawn
-  DrawOutcome outcome = DrawOutcome::Complete;
-  Impossibility impossibility = Impossibility::None;
-};
-
 // Bounds with at most this many values are enumerated under Automatic.
 inline constexpr std::int64_t kMaxEnumeratedValues = 12;
 
 // Sampling gives up after this many tries, a few seconds' work.
 inline constexpr std::int64_t kMaxSampleTries = 20'000'000;
 
-// `count` lines, no two the same.
-Draw draw_lines(const ExerciseConditions& conditions, int count, RandomSource& random,
-                DrawStrategy strategy = DrawStrategy::Automatic,
-                std::int64_t max_tries = kMaxSampleTries);
-
 // Versions of one sheet that are equally hard.
 inline constexpr int kMaxGroups = 6;
 
 struct GroupDraw {
   std::vector<std::vector<WholeLine>> groups;  // group_count groups, group A first
-  // As for draw_lines, over all groups together. With more than one group,
-  // AllThereAre says that too few lines exist to fill every group: the
-  // groups are incomplete and make no sheet.
+  // Over all groups together. With one group, AllThereAre says that fewer
+  // lines exist than asked for, and the group holds all of them; with more,
+  // that too few exist to fill every group: the groups are incomplete and
+  // make no sheet.
   DrawOutcome outcome = DrawOutcome::Complete;
   Impossibility impossibility = Impossibility::None;
 };
 
 // group_count (1 to kMaxGroups) groups of `count` lines each, no line twice
-// in all of them. Group A is what draw_lines gives for the same random
-// source; the i-th line of every later group has the outcome pattern of
-// group A's i-th, and is drawn uniformly from the accepted candidates with
-// that pattern whose line is new. All tries share the one limit.
+// in all of them. Group A is drawn first, as a sheet of one group is; the
+// i-th line of every later group has the outcome pattern of group A's i-th,
+// and is drawn uniformly from the accepted candidates with that pattern
+// whose line is new. All tries share the one limit.
 GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int count,
                       RandomSource& random, DrawStrategy strategy = DrawStrategy::Automatic,
                       std::int64_t max_tries = kMaxSampleTries);

@@ -15,7 +15,7 @@ struct DrawMessageCase {
   DrawOutcome outcome;
   Impossibility impossibility;
   ExerciseConditions conditions;
-  std::size_t found;
+  std::vector<std::size_t> found;  // lines in each group
   int count;
   const char* message;
 };
@@ -24,73 +24,18 @@ void PrintTo(const DrawMessageCase& c, std::ostream* out) {
   *out << "outcome " << static_cast<int>(c.outcome) << ", impossibility "
        << static_cast<int>(c.impossibility) << ", conditions ";
   PrintTo(c.conditions, out);
-  *out << ", found " << c.found << " of " << c.count;
+  *out << ", " << c.found.size() << " groups of " << c.count;
 }
 
 const DrawMessageCase kDrawMessageCases[] = {
-    {DrawOutcome::Complete, Impossibility::None, {}, 10, 10, ""},
+    {DrawOutcome::Complete, Impossibility::None, {}, {10}, 10, ""},
+    {DrawOutcome::Complete, Impossibility::None, {}, {3, 3}, 3, ""},
     {DrawOutcome::AllThereAre,
      Impossibility::None,
      {},
-     36,
+     {36},
      100,
      "es gibt nur 36 solche Geraden; das Blatt enth\u00e4lt alle."},
-    {DrawOutcome::TooRare,
-     Impossibility::None,
-     {},
-     1,
-     10,
-     "passende Geraden sind zu selten; nach 20000000 Versuchen nur 1 von 10 gefunden. Kein "
-     "Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche helfen."},
-    {DrawOutcome::Impossible,
-     Impossibility::TooFewValues,
-     {1, 2},
-     0,
-     10,
-     "mit den Werten von 1 bis 2 hat kein Aufpunkt drei verschiedene Koordinaten; es gibt keine "
-     "solche Gerade"},
-    {DrawOutcome::Impossible,
-     Impossibility::FilterNeedsZero,
-     {-5, -1},
-     0,
-     10,
-     "der Filter braucht den Wert 0, der nicht zwischen -5 und -1 liegt; es gibt keine solche "
-     "Gerade"},
-    {DrawOutcome::Impossible,
-     Impossibility::PointsNeedZero,
-     {1, 3},
-     0,
-     10,
-     "jeder Spurpunkt hat eine Koordinate 0, die nicht zwischen 1 und 3 liegt; es gibt keine "
-     "solche Gerade (mit --brueche sind Spurpunkte au\u00dferhalb der Grenzen erlaubt)"},
-};
-
-TEST(DrawMessage, SaysInGermanWhatTheDrawGave) {
-  for (const DrawMessageCase& c : kDrawMessageCases) {
-    Draw draw;
-    draw.outcome = c.outcome;
-    draw.impossibility = c.impossibility;
-    draw.lines.resize(c.found);
-    EXPECT_EQ(draw_message(draw, c.conditions, c.count), c.message) << testing::PrintToString(c);
-  }
-}
-
-struct GroupMessageCase {
-  DrawOutcome outcome;
-  Impossibility impossibility;
-  ExerciseConditions conditions;
-  std::vector<std::size_t> found;  // lines in each group
-  int count;
-  const char* message;
-};
-
-void PrintTo(const GroupMessageCase& c, std::ostream* out) {
-  *out << "outcome " << static_cast<int>(c.outcome) << ", impossibility "
-       << static_cast<int>(c.impossibility) << ", " << c.found.size() << " groups of " << c.count;
-}
-
-const GroupMessageCase kGroupMessageCases[] = {
-    {DrawOutcome::Complete, Impossibility::None, {}, {3, 3}, 3, ""},
     {DrawOutcome::AllThereAre,
      Impossibility::None,
      {},
@@ -101,11 +46,25 @@ const GroupMessageCase kGroupMessageCases[] = {
     {DrawOutcome::TooRare,
      Impossibility::None,
      {},
+     {1},
+     10,
+     "passende Geraden sind zu selten; nach 20000000 Versuchen nur 1 von 10 gefunden. Kein "
+     "Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche helfen."},
+    {DrawOutcome::TooRare,
+     Impossibility::None,
+     {},
      {4, 1},
      5,
      "passende Geraden sind zu selten; nach 20000000 Versuchen nur 5 von 10 gefunden. Kein "
      "Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere Grenzen oder --brueche "
      "helfen."},
+    {DrawOutcome::Impossible,
+     Impossibility::TooFewValues,
+     {1, 2},
+     {0},
+     10,
+     "mit den Werten von 1 bis 2 hat kein Aufpunkt drei verschiedene Koordinaten; es gibt keine "
+     "solche Gerade"},
     {DrawOutcome::Impossible,
      Impossibility::FilterNeedsZero,
      {-5, -1},
@@ -113,16 +72,22 @@ const GroupMessageCase kGroupMessageCases[] = {
      10,
      "der Filter braucht den Wert 0, der nicht zwischen -5 und -1 liegt; es gibt keine solche "
      "Gerade"},
+    {DrawOutcome::Impossible,
+     Impossibility::PointsNeedZero,
+     {1, 3},
+     {0},
+     10,
+     "jeder Spurpunkt hat eine Koordinate 0, die nicht zwischen 1 und 3 liegt; es gibt keine "
+     "solche Gerade (mit --brueche sind Spurpunkte au\u00dferhalb der Grenzen erlaubt)"},
 };
 
-TEST(DrawMessage, SaysWhatADrawOfGroupsGave) {
-  for (const GroupMessageCase& c : kGroupMessageCases) {
+TEST(DrawMessage, SaysInGermanWhatTheDrawGave) {
+  for (const DrawMessageCase& c : kDrawMessageCases) {
     GroupDraw draw;
     draw.outcome = c.outcome;
     draw.impossibility = c.impossibility;
     for (const std::size_t found : c.found) draw.groups.emplace_back(found);
-    EXPECT_EQ(group_draw_message(draw, c.conditions, c.count), c.message)
-        << testing::PrintToString(c);
+    EXPECT_EQ(draw_message(draw, c.conditions, c.count), c.message) << testing::PrintToString(c);
   }
 }
 

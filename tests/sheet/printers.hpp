@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "sheet/draw/exact_trace.hpp"
-#include "sheet/draw/sampler.hpp"
+#include "sheet/draw/exercise_conditions.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {

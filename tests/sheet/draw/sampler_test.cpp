@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "sheet/draw/exact_trace.hpp"
@@ -18,6 +19,20 @@ constexpr DrawStrategy kStrategies[] = {DrawStrategy::Enumerate, DrawStrategy::S
 
 const char* name_of(DrawStrategy strategy) {
   return strategy == DrawStrategy::Enumerate ? "enumerate" : "sample";
+}
+
+// A sheet without groups: the draw of one group.
+struct OneGroup {
+  std::vector<WholeLine> lines;
+  DrawOutcome outcome = DrawOutcome::Complete;
+  Impossibility impossibility = Impossibility::None;
+};
+
+OneGroup draw_one_group(const ExerciseConditions& conditions, int count, RandomSource& random,
+                        DrawStrategy strategy = DrawStrategy::Automatic,
+                        std::int64_t max_tries = kMaxSampleTries) {
+  GroupDraw draw = draw_groups(conditions, 1, count, random, strategy, max_tries);
+  return {std::move(draw.groups[0]), draw.outcome, draw.impossibility};
 }
 
 // The same set of points, worked out apart from the sampler's key: parallel
@@ -119,7 +134,7 @@ TEST(DrawLines, KeepsOnlyAcceptedNiceDistinctLines) {
         {ExerciseConditions{-5, 5, SelectionMode::NoSolutions, false}, DrawStrategy::Sample},
         {ExerciseConditions{-60, 60, SelectionMode::Unrestricted, false}, DrawStrategy::Sample}}) {
     RandomSource random = seeded_random_source(5);
-    const Draw draw = draw_lines(conditions, 200, random, strategy);
+    const OneGroup draw = draw_one_group(conditions, 200, random, strategy);
     ASSERT_EQ(draw.outcome, DrawOutcome::Complete) << name_of(strategy);
     ASSERT_EQ(draw.lines.size(), 200u);
     EXPECT_FALSE(has_repeated_line(draw.lines)) << name_of(strategy);
@@ -145,17 +160,17 @@ TEST(DrawLines, IsTheSameForTheSameSeedAndGrowsByPrefix) {
     RandomSource first = seeded_random_source(77);
     RandomSource again = seeded_random_source(77);
     RandomSource shorter = seeded_random_source(77);
-    const Draw a = draw_lines(conditions, 20, first, strategy);
-    const Draw b = draw_lines(conditions, 20, again, strategy);
-    const Draw c = draw_lines(conditions, 7, shorter, strategy);
+    const OneGroup a = draw_one_group(conditions, 20, first, strategy);
+    const OneGroup b = draw_one_group(conditions, 20, again, strategy);
+    const OneGroup c = draw_one_group(conditions, 7, shorter, strategy);
     EXPECT_EQ(a.lines, b.lines);
     EXPECT_TRUE(std::equal(c.lines.begin(), c.lines.end(), a.lines.begin()));
   }
   const ExerciseConditions small{-2, 2, SelectionMode::Unrestricted, false};
   RandomSource first = seeded_random_source(3);
   RandomSource shorter = seeded_random_source(3);
-  const Draw a = draw_lines(small, 30, first, DrawStrategy::Enumerate);
-  const Draw c = draw_lines(small, 10, shorter, DrawStrategy::Enumerate);
+  const OneGroup a = draw_one_group(small, 30, first, DrawStrategy::Enumerate);
+  const OneGroup c = draw_one_group(small, 10, shorter, DrawStrategy::Enumerate);
   EXPECT_TRUE(std::equal(c.lines.begin(), c.lines.end(), a.lines.begin()));
 }
 
@@ -166,7 +181,7 @@ TEST(DrawLines, GivesAllThereAreWhenFewerExist) {
     for (const bool fractions : {true, false}) {
       const ExerciseConditions conditions{-1, 1, SelectionMode::InfiniteSolutions, fractions};
       RandomSource random = seeded_random_source(11);
-      const Draw draw = draw_lines(conditions, 1000, random, strategy, 2'000'000);
+      const OneGroup draw = draw_one_group(conditions, 1000, random, strategy, 2'000'000);
       const std::size_t all = fractions ? 21 : 15;
       EXPECT_FALSE(has_repeated_line(draw.lines));
       if (strategy == DrawStrategy::Enumerate) {
@@ -186,7 +201,7 @@ TEST(DrawLines, StopsWhenTheTriesRunOut) {
   const ExerciseConditions conditions{INT32_MIN, INT32_MAX, SelectionMode::InfiniteSolutions,
                                       false};
   RandomSource random = seeded_random_source(1);
-  const Draw draw = draw_lines(conditions, 50, random, DrawStrategy::Automatic, 20);
+  const OneGroup draw = draw_one_group(conditions, 50, random, DrawStrategy::Automatic, 20);
   EXPECT_EQ(draw.outcome, DrawOutcome::TooRare);
   EXPECT_LE(draw.lines.size(), 20u);
 }
@@ -207,14 +222,14 @@ TEST(DrawLines, SaysAtOnceWhenNoneCanExist) {
   };
   for (const ImpossibleCase& c : cases) {
     RandomSource random = seeded_random_source(1);
-    const Draw draw = draw_lines(c.conditions, 10, random);
+    const OneGroup draw = draw_one_group(c.conditions, 10, random);
     EXPECT_EQ(draw.outcome, DrawOutcome::Impossible) << c.conditions.lower;
     EXPECT_EQ(draw.impossibility, c.why) << c.conditions.lower;
     EXPECT_TRUE(draw.lines.empty());
   }
   // Without zero, only fractions and no filter leave lines.
   RandomSource random = seeded_random_source(1);
-  EXPECT_EQ(draw_lines({1, 9, SelectionMode::Unrestricted, true}, 10, random).outcome,
+  EXPECT_EQ(draw_one_group({1, 9, SelectionMode::Unrestricted, true}, 10, random).outcome,
             DrawOutcome::Complete);
 }
 
@@ -223,7 +238,7 @@ TEST(DrawLines, SaysAtOnceWhenNoneCanExist) {
 TEST(DrawLines, NeverPutsOneLineTwiceOnASheet) {
   for (std::uint64_t seed = 0; seed < 12; ++seed) {
     RandomSource random = seeded_random_source(seed);
-    const Draw draw = draw_lines(ExerciseConditions{}, 10, random);
+    const OneGroup draw = draw_one_group(ExerciseConditions{}, 10, random);
     ASSERT_EQ(draw.lines.size(), 10u) << seed;
     EXPECT_FALSE(has_repeated_line(draw.lines)) << seed;
     if (seed != 6) continue;
@@ -263,7 +278,8 @@ TEST(DrawLines, DrawsUniformlyFromWhatRemains) {
       constexpr int kSheets = 4800;
       for (int seed = 0; seed < kSheets; ++seed) {
         RandomSource random = seeded_random_source(static_cast<std::uint64_t>(seed));
-        const Draw draw = draw_lines(conditions, static_cast<int>(pick) + 1, random, strategy);
+        const OneGroup draw =
+            draw_one_group(conditions, static_cast<int>(pick) + 1, random, strategy);
         ASSERT_EQ(draw.lines.size(), pick + 1);
         ++seen[draw.lines[pick]];
       }
@@ -293,7 +309,7 @@ TEST(DrawLines, SamplesEveryWholeCandidateEquallyOften) {
     const int sheets = 20 * static_cast<int>(candidates.size());
     for (int seed = 0; seed < sheets; ++seed) {
       RandomSource random = seeded_random_source(static_cast<std::uint64_t>(seed));
-      const Draw draw = draw_lines(conditions, 1, random, DrawStrategy::Sample);
+      const OneGroup draw = draw_one_group(conditions, 1, random, DrawStrategy::Sample);
       ASSERT_EQ(draw.lines.size(), 1u);
       ++seen[draw.lines[0]];
     }
@@ -332,7 +348,7 @@ TEST(DrawLines, SamplesEachWholeValueByItsShareOfCandidates) {
     constexpr int kSheets = 9000;
     for (int seed = 0; seed < kSheets; ++seed) {
       RandomSource random = seeded_random_source(static_cast<std::uint64_t>(seed));
-      const Draw draw = draw_lines(conditions, 1, random, DrawStrategy::Sample);
+      const OneGroup draw = draw_one_group(conditions, 1, random, DrawStrategy::Sample);
       ASSERT_EQ(draw.lines.size(), 1u);
       for (int place = 0; place < 6; ++place) ++seen[place][cell(draw.lines[0], place)];
     }
@@ -376,7 +392,7 @@ TEST(DrawLines, SamplesEachOutcomePatternByItsShareOfCandidates) {
       constexpr int kSheets = 3000;
       for (int seed = 0; seed < kSheets; ++seed) {
         RandomSource random = seeded_random_source(static_cast<std::uint64_t>(seed));
-        const Draw draw = draw_lines(conditions, 1, random, DrawStrategy::Sample);
+        const OneGroup draw = draw_one_group(conditions, 1, random, DrawStrategy::Sample);
         ASSERT_EQ(draw.lines.size(), 1u);
         ++seen[pattern_cell(draw.lines[0])];
       }
@@ -409,18 +425,6 @@ constexpr GroupCase kGroupCases[] = {
     {{-100, 100, SelectionMode::InfiniteSolutions, false}, DrawStrategy::Automatic},
     {{-1000000, 1000000, SelectionMode::Unrestricted, true}, DrawStrategy::Automatic},
 };
-
-TEST(DrawGroups, OneGroupIsWhatDrawLinesGives) {
-  for (const GroupCase& c : kGroupCases) {
-    RandomSource for_lines = seeded_random_source(31);
-    RandomSource for_groups = seeded_random_source(31);
-    const Draw lines = draw_lines(c.conditions, 12, for_lines, c.strategy);
-    const GroupDraw groups = draw_groups(c.conditions, 1, 12, for_groups, c.strategy);
-    ASSERT_EQ(groups.groups.size(), 1u);
-    EXPECT_EQ(groups.groups[0], lines.lines) << c.conditions.lower;
-    EXPECT_EQ(groups.outcome, lines.outcome);
-  }
-}
 
 TEST(DrawGroups, MakesEquallyHardGroupsWithoutARepeatedLine) {
   for (const GroupCase& c : kGroupCases) {
