@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "sheet/draw/enumerated_candidates.hpp"
+#include "sheet/draw/enumerated_lines.hpp"
 #include "sheet/draw/line_proposal.hpp"
 
 namespace spurpunkte::sheet {

@@ -6,7 +6,7 @@
 // line is not yet on the sheet, by either path:
 //
 // Narrow bounds are enumerated: the accepted candidates, in the order of
-// their values (see enumerated_candidates.hpp), are picked from without
+// their values (see enumerated_lines.hpp), are picked from without
 // repetition (a partial Fisher-Yates shuffle); a pick whose line is already
 // drawn is dropped and the next one taken. Wider bounds are
 // sampled: each try makes a candidate (see line_proposal.hpp) and keeps it

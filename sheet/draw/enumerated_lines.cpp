@@ -1,4 +1,4 @@
-#include "sheet/draw/enumerated_candidates.hpp"
+#include "sheet/draw/enumerated_lines.hpp"
 
 #include <algorithm>
 #include <bit>
