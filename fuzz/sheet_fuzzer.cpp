@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sheet/compose.hpp"
+#include "sheet/draw/exercise_shape.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/formats.hpp"
 #include "sheet/options.hpp"
@@ -139,16 +140,20 @@ void check(std::string_view bytes) {
   std::size_t lines = 0;
   for (const std::vector<WholeLine>& group : draw.groups) {
     require(group.size() <= static_cast<std::size_t>(options.count), "no more than asked");
+    require(group.size() == draw.groups[0].size(), "groups of one length");
     if (draw.outcome == DrawOutcome::Complete) {
       require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
     }
     lines += group.size();
-    for (const WholeLine& line : group) {
-      require(line_within(line, conditions), "given values within the bounds");
-      require(accept_sheet_line(line, conditions), "every line passes the conditions");
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      require(line_within(group[i], conditions), "given values within the bounds");
+      require(accept_sheet_line(group[i], conditions), "every line passes the conditions");
+      require(exercise_shape(group[i]) == exercise_shape(draw.groups[0][i]),
+              "the i-th exercises share a shape");
     }
   }
   require(draw.outcome != DrawOutcome::Impossible || lines == 0, "impossible: none");
+  require(draw.outcome != DrawOutcome::TooFewForGroups || lines == 0, "too few: none");
   require(!draw_makes_sheet(draw) || lines > 0, "a sheet has exercises");
 
   std::string asked;

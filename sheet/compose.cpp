@@ -1,6 +1,7 @@
 #include "sheet/compose.hpp"
 
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "sheet/draw/sampler.hpp"
@@ -42,6 +43,36 @@ std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
   return "es gibt keine solche Gerade";
 }
 
+// "1 Aufgabe", "20 Aufgaben"; `adjective` before the noun, inflected for
+// the dative: "20 gleich schweren Aufgaben".
+std::string exercises_text(std::int64_t count, std::string_view adjective = "") {
+  std::string text = std::to_string(count) + " ";
+  if (!adjective.empty()) text += std::string(adjective) + " ";
+  return text + (count == 1 ? "Aufgabe" : "Aufgaben");
+}
+
+std::string too_few_for_groups(const GroupDraw& draw, int count) {
+  const int groups = static_cast<int>(draw.groups.size());
+  std::string text = "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
+                     " Gruppen mit je " + exercises_text(count, "gleich schweren");
+  std::vector<std::string> enough;
+  if (draw.most_exercises >= 1) {
+    enough.push_back("f\u00fcr " + std::to_string(groups) + " Gruppen mit je " +
+                     exercises_text(draw.most_exercises));
+  }
+  if (draw.most_groups >= 2) {
+    enough.push_back("f\u00fcr " + std::to_string(draw.most_groups) + " Gruppen mit je " +
+                     exercises_text(count));
+  }
+  if (!enough.empty()) {
+    text += "; sie reichen " + enough[0] + (enough.size() > 1 ? " oder " + enough[1] : "");
+    return text + ". Kein Blatt geschrieben.";
+  }
+  text += draw.most_groups == 1 ? "; sie reichen nur f\u00fcr ein Blatt ohne Gruppen"
+                                : "; sie reichen nicht f\u00fcr eine Aufgabe je Gruppe";
+  return text + ". Kein Blatt geschrieben; andere Grenzen oder ein anderer Filter helfen.";
+}
+
 }  // namespace
 
 std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count) {
@@ -58,14 +89,10 @@ std::string draw_message(const GroupDraw& draw, const ExerciseConditions& condit
              " gefunden. Kein Blatt geschrieben; weniger Aufgaben, " +
              (groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
     case DrawOutcome::AllThereAre:
-      if (groups > 1) {
-        return "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
-               " Gruppen mit je " + std::to_string(count) +
-               " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
-               "Gruppen oder andere Grenzen helfen.";
-      }
       return "es gibt nur " + std::to_string(found) +
              " solche Geraden; das Blatt enth\u00e4lt alle.";
+    case DrawOutcome::TooFewForGroups:
+      return too_few_for_groups(draw, count);
     case DrawOutcome::Complete:
       break;
   }
@@ -73,8 +100,7 @@ std::string draw_message(const GroupDraw& draw, const ExerciseConditions& condit
 }
 
 bool draw_makes_sheet(const GroupDraw& draw) {
-  return draw.outcome == DrawOutcome::Complete ||
-         (draw.outcome == DrawOutcome::AllThereAre && draw.groups.size() == 1);
+  return draw.outcome == DrawOutcome::Complete || draw.outcome == DrawOutcome::AllThereAre;
 }
 
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {

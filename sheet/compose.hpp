@@ -24,8 +24,8 @@ struct SheetRunResult {
 };
 
 // What a run says about a draw of `count` lines a group that is not
-// complete: one German line without the program's name; empty when the draw
-// is complete.
+// complete: one German line without the program's name, which says what is
+// short; empty when the draw is complete.
 std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count);
 
 // Whether the draw makes a sheet: complete, or one group of all lines there are.

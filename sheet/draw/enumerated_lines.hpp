@@ -1,53 +1,47 @@
-// The accepted candidates of narrow bounds, in the order a1, a2, a3, b1, b2,
-// b3, each ascending: counted by base point, so that the candidate at any
-// place of that order is found without listing the others.
+// Every line that narrow bounds allow, each once, by shape: found among the
+// accepted candidates, in the order a1, a2, a3, b1, b2, b3, each ascending,
+// as the first of its line's parametrisations (see line_parametrisations.hpp).
 //
 // Acceptance splits into parts of few values each: the base point's values
 // pairwise different; the plane outcomes, which depend on a and on which
-// direction values are zero; and, without fractions, each trace coordinate,
-// which involves the values of two axes alone. Tables over those parts,
-// with one bit per value, replace the check of each candidate.
+// direction values are zero; the direction, whether it is its line's first;
+// and, without fractions, each trace coordinate, which involves the values of
+// two axes alone. Tables over those parts, with one bit per value, replace
+// the check of each candidate; what is left is whether the base point is its
+// line's first.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "sheet/draw/sampler.hpp"
+#include "sheet/draw/exercise_conditions.hpp"
+#include "sheet/draw/exercise_shape.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {
 
-// One bit per value of the bounds in a 64-bit mask. Enumerating 64 values
-// would check 64^6 candidates; the sampler enumerates far fewer.
+// One bit per value of the bounds in a 64-bit mask.
 inline constexpr std::int64_t kMaxEnumerableValues = 64;
-static_assert(kMaxEnumeratedValues <= kMaxEnumerableValues);
 
-struct EnumeratedCandidates {
+// A line of the enumeration in 8 bytes: its six values as offsets from the
+// lower bound, 6 bits each, a1 in the highest, so that the order of the
+// numbers is the order above. A third of a WholeLine: the widest bounds
+// with fractions have some 750,000 lines.
+using PackedLine = std::uint64_t;
+inline constexpr int kOffsetBits = 6;
+static_assert(kMaxEnumerableValues <= std::int64_t{1} << kOffsetBits);
+
+struct EnumeratedLines {
   std::int32_t lower = 0;
-  std::size_t values = 0;  // n, values lower to lower + n - 1, taken by offset
-  SelectionMode mode = SelectionMode::Unrestricted;
-  // Entry (a_i * n + a_k) * n + b_i: the b_k for which the two trace
-  // coordinates that tie axes i and k together are whole and within the
-  // bounds; every b_k when fractions are allowed. Symmetric in the two axes.
-  std::vector<std::uint64_t> nice;
-  // Entry (a1 * n + a2) * n + a3: the accepted candidates up to and
-  // including that base point.
-  std::vector<std::size_t> ends;
+  // By shape_index, in the order above.
+  std::array<std::vector<PackedLine>, kShapeCount> by_shape;
 };
 
-// Bounds of 1 to kMaxEnumerableValues values.
-EnumeratedCandidates enumerate_candidates(const ExerciseConditions& conditions);
+WholeLine unpacked(const EnumeratedLines& lines, PackedLine line);
 
-inline std::size_t candidate_count(const EnumeratedCandidates& candidates) {
-  return candidates.ends.empty() ? 0 : candidates.ends.back();
-}
-
-// The candidate at `place` < candidate_count of the order.
-WholeLine candidate_at(const EnumeratedCandidates& candidates, std::size_t place);
-
-// All of them, in order.
-std::vector<WholeLine> all_candidates(const EnumeratedCandidates& candidates);
+// Bounds of 1 to kMaxEnumerableValues values; the work grows with the sixth
+// power of their number.
+EnumeratedLines enumerate_lines(const ExerciseConditions& conditions);
 
 }  // namespace spurpunkte::sheet

@@ -29,7 +29,8 @@ inline std::string key_heading(const SheetGroup& group) {
 }
 
 // "Startwert 2026, Werte von -5 bis 5, Filter alle (alle Arten), Spurpunkte
-// ganzzahlig", with the two bounds as `spell` writes a number.
+// ganzzahlig", with the two bounds as `spell` writes a number; with
+// unreduced directions ", Richtungsvektoren ungekürzt" after it.
 template <typename SpellNumber>
 std::string sheet_caption(const Sheet& sheet, SpellNumber spell) {
   return "Startwert " + std::to_string(sheet.seed) + ", Werte von " +
@@ -37,7 +38,8 @@ std::string sheet_caption(const Sheet& sheet, SpellNumber spell) {
          std::string(filter_name(sheet.conditions.mode)) + " (" +
          std::string(filter_description(sheet.conditions.mode)) + "), " +
          (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen"
-                                     : "Spurpunkte ganzzahlig");
+                                     : "Spurpunkte ganzzahlig") +
+         (sheet.conditions.unreduced ? ", Richtungsvektoren ungek\u00fcrzt" : "");
 }
 
 // The caption of a group's answer key: the sheet's, and with several groups
