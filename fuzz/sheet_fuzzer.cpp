@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sheet/compose.hpp"
+#include "sheet/draw/exercise_shape.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/formats.hpp"
 #include "sheet/options.hpp"
@@ -89,12 +90,12 @@ bool line_within(const WholeLine& line, const ExerciseConditions& c) {
 // Compose's outcome for a call whose options parse and ask for a sheet,
 // against the same draw made here; `document` is that draw in the asked format.
 // With --getrennt, `document` is the students' part and `key` the key.
-void check_composed(const SheetRunResult& composed, const SheetOptions& options, const Draw& draw,
-                    const std::string& document, const std::string& key) {
-  if (draw.lines.empty()) {
-    require(composed.status == kExitNoSheet, "no lines: status 1");
-    require(composed.output.empty(), "no lines: no document");
-    require(one_line(composed.messages), "no lines: one line");
+void check_composed(const SheetRunResult& composed, const SheetOptions& options,
+                    const GroupDraw& draw, const std::string& document, const std::string& key) {
+  if (!draw_makes_sheet(draw)) {
+    require(composed.status == kExitNoSheet, "no sheet: status 1");
+    require(composed.output.empty(), "no sheet: no document");
+    require(one_line(composed.messages), "no sheet: one line");
     return;
   }
   require(composed.status == kExitSheet, "a sheet: status 0");
@@ -136,42 +137,34 @@ void check(std::string_view bytes) {
   const bool as_the_program = enumerated || values > kMaxEnumeratedValues;
   RandomSource random = seeded_random_source(*options.seed);
   const DrawStrategy strategy = enumerated ? DrawStrategy::Enumerate : DrawStrategy::Sample;
-  Draw draw;
-  std::vector<std::vector<WholeLine>> groups;
-  if (options.groups == 1) {
-    draw = draw_lines(conditions, options.count, random, strategy, kMaxTries);
-    groups.push_back(draw.lines);
-  } else {
-    // Groups make a sheet only when complete; here, as a draw of all their lines.
-    const GroupDraw group_draw =
-        draw_groups(conditions, options.groups, options.count, random, strategy, kMaxTries);
-    groups = group_draw.groups;
-    draw.outcome = group_draw.outcome;
-    draw.impossibility = group_draw.impossibility;
-    for (const std::vector<WholeLine>& group : groups) {
-      require(group.size() <= static_cast<std::size_t>(options.count), "no more than asked");
-      if (group_draw.outcome == DrawOutcome::Complete) {
-        require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
-      }
-      draw.lines.insert(draw.lines.end(), group.begin(), group.end());
+  const GroupDraw draw =
+      draw_groups(conditions, options.groups, options.count, random, strategy, kMaxTries);
+  std::size_t lines = 0;
+  for (const std::vector<WholeLine>& group : draw.groups) {
+    require(group.size() <= static_cast<std::size_t>(options.count), "no more than asked");
+    require(group.size() == draw.groups[0].size(), "groups of one length");
+    if (draw.outcome == DrawOutcome::Complete) {
+      require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
     }
-    if (group_draw.outcome != DrawOutcome::Complete) draw.lines.clear();
+    lines += group.size();
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      require(line_within(group[i], conditions), "given values within the bounds");
+      require(accept_sheet_line(group[i], conditions), "every line passes the conditions");
+      require(exercise_shape(group[i]) == exercise_shape(draw.groups[0][i]),
+              "the i-th exercises share a shape");
+    }
   }
-  require(draw.lines.size() <=
-              static_cast<std::size_t>(options.count) * static_cast<std::size_t>(options.groups),
-          "no more than asked");
-  require(draw.outcome != DrawOutcome::Impossible || draw.lines.empty(), "impossible: none");
-  for (const WholeLine& line : draw.lines) {
-    require(line_within(line, conditions), "given values within the bounds");
-    require(accept_sheet_line(line, conditions), "every line passes the conditions");
-  }
+  require(draw.outcome != DrawOutcome::Impossible || lines == 0, "impossible: none");
+  require(draw.outcome != DrawOutcome::TooFewForGroups || lines == 0, "too few: none");
+  require(!draw_makes_sheet(draw) || lines > 0, "a sheet has exercises");
 
   std::string asked;
   std::string asked_key;
-  if (!draw.lines.empty()) {
-    Sheet sheet = make_group_sheet(*options.seed, conditions, groups);
+  if (draw_makes_sheet(draw)) {
+    Sheet sheet = make_group_sheet(*options.seed, conditions, draw.groups);
     sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
     sheet.worked_steps = options.worked_steps;
+    sheet.points = options.points;
     for (const FormatInfo& r : kFormats) {
       std::string document = r.render(sheet);
       require(ends_with(document, document_end(r.format)), "a whole document");

@@ -1,6 +1,7 @@
 #include "sheet/compose.hpp"
 
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "sheet/draw/sampler.hpp"
@@ -43,51 +44,64 @@ std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
   return "es gibt keine solche Gerade";
 }
 
+// "1 Aufgabe", "20 Aufgaben"; `adjective` before the noun, inflected for
+// the dative: "20 gleich schweren Aufgaben".
+std::string exercises_text(std::int64_t count, std::string_view adjective = "") {
+  std::string text = std::to_string(count) + " ";
+  if (!adjective.empty()) text += std::string(adjective) + " ";
+  return text + (count == 1 ? "Aufgabe" : "Aufgaben");
+}
+
+std::string too_few_for_groups(const GroupDraw& draw, int count) {
+  const int groups = static_cast<int>(draw.groups.size());
+  std::string text = "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
+                     " Gruppen mit je " + exercises_text(count, "gleich schweren");
+  std::vector<std::string> enough;
+  if (draw.most_exercises >= 1) {
+    enough.push_back("f\u00fcr " + std::to_string(groups) + " Gruppen mit je " +
+                     exercises_text(draw.most_exercises));
+  }
+  if (draw.most_groups >= 2) {
+    enough.push_back("f\u00fcr " + std::to_string(draw.most_groups) + " Gruppen mit je " +
+                     exercises_text(count));
+  }
+  if (!enough.empty()) {
+    text += "; sie reichen " + enough[0] + (enough.size() > 1 ? " oder " + enough[1] : "");
+    return text + ". Kein Blatt geschrieben.";
+  }
+  text += draw.most_groups == 1 ? "; sie reichen nur f\u00fcr ein Blatt ohne Gruppen"
+                                : "; sie reichen nicht f\u00fcr eine Aufgabe je Gruppe";
+  return text + ". Kein Blatt geschrieben; andere Grenzen oder ein anderer Filter helfen.";
+}
+
 }  // namespace
 
-std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count) {
+std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count) {
+  const std::size_t groups = draw.groups.size();
+  std::size_t found = 0;
+  for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
   switch (draw.outcome) {
     case DrawOutcome::Impossible:
       return impossibility_text(draw.impossibility, conditions);
     case DrawOutcome::TooRare:
       return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-             " Versuchen nur " + std::to_string(draw.lines.size()) + " von " +
-             std::to_string(count) +
-             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche "
-             "helfen.";
+             " Versuchen nur " + std::to_string(found) + " von " +
+             std::to_string(static_cast<std::int64_t>(groups) * count) +
+             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, " +
+             (groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
     case DrawOutcome::AllThereAre:
-      return "es gibt nur " + std::to_string(draw.lines.size()) +
+      return "es gibt nur " + std::to_string(found) +
              " solche Geraden; das Blatt enth\u00e4lt alle.";
+    case DrawOutcome::TooFewForGroups:
+      return too_few_for_groups(draw, count);
     case DrawOutcome::Complete:
       break;
   }
   return "";
 }
 
-std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
-                               int count) {
-  const int groups = static_cast<int>(draw.groups.size());
-  switch (draw.outcome) {
-    case DrawOutcome::Impossible:
-      return impossibility_text(draw.impossibility, conditions);
-    case DrawOutcome::AllThereAre:
-      return "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
-             " Gruppen mit je " + std::to_string(count) +
-             " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
-             "Gruppen oder andere Grenzen helfen.";
-    case DrawOutcome::TooRare: {
-      std::size_t found = 0;
-      for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
-      return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-             " Versuchen nur " + std::to_string(found) + " von " +
-             std::to_string(std::int64_t{groups} * count) +
-             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere "
-             "Grenzen oder --brueche helfen.";
-    }
-    case DrawOutcome::Complete:
-      break;
-  }
-  return "";
+bool draw_makes_sheet(const GroupDraw& draw) {
+  return draw.outcome == DrawOutcome::Complete || draw.outcome == DrawOutcome::AllThereAre;
 }
 
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
@@ -111,26 +125,14 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   // Drawn only when none is given: value_or would draw it every time.
   const std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
   RandomSource random = seeded_random_source(seed);
-  Sheet sheet;
-  if (options.groups == 1) {
-    const Draw draw = draw_lines(options.conditions, options.count, random);
-    const std::string message = draw_message(draw, options.conditions, options.count);
-    if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
-    if (draw.outcome == DrawOutcome::Impossible || draw.outcome == DrawOutcome::TooRare) {
-      result.status = kExitNoSheet;
-      return result;
-    }
-    sheet = make_sheet(seed, options.conditions, draw.lines);
-  } else {
-    const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
-    if (draw.outcome != DrawOutcome::Complete) {
-      result.messages =
-          "spurpunkte-blatt: " + group_draw_message(draw, options.conditions, options.count) + "\n";
-      result.status = kExitNoSheet;
-      return result;
-    }
-    sheet = make_group_sheet(seed, options.conditions, draw.groups);
+  const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
+  const std::string message = draw_message(draw, options.conditions, options.count);
+  if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
+  if (!draw_makes_sheet(draw)) {
+    result.status = kExitNoSheet;
+    return result;
   }
+  Sheet sheet = make_group_sheet(seed, options.conditions, draw.groups);
   result.group_count = static_cast<int>(sheet.groups.size());
   result.exercise_count = static_cast<int>(sheet.groups[0].exercises.size());
   sheet.worked_steps = options.worked_steps;

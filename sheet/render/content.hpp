@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "sheet/draw/exact_trace.hpp"
+#include "sheet/draw/exercise_conditions.hpp"
 #include "sheet/draw/filters.hpp"
-#include "sheet/draw/sampler.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {

@@ -63,7 +63,8 @@ std::string render_json(const Sheet& sheet) {
                     sheet.code + "\", \"von\": " + std::to_string(sheet.conditions.lower) +
                     ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
                     std::string(filter_name(sheet.conditions.mode)) +
-                    "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") + ", ";
+                    "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") +
+                    ", \"ungekuerzt\": " + (sheet.conditions.unreduced ? "true" : "false") + ", ";
   if (sheet.groups.size() == 1) {
     out += "\"aufgaben\": ";
     append_exercises(out, sheet.groups[0].exercises);

@@ -69,6 +69,11 @@ const FormCase kFormCases[] = {
     {{"--Br\u00fcche"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
     {{"--BR\u00dcCHE"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
     {{"--bru\u0308che"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
+    {{"--ungekuerzt"}, with([](SheetOptions& o) { o.conditions.unreduced = true; })},
+    {{"--Ungek\u00fcrzt", "--brueche"}, with([](SheetOptions& o) {
+       o.conditions.unreduced = true;
+       o.conditions.fractions = true;
+     })},
     {{"--format", "json"}, with([](SheetOptions& o) { o.format = SheetFormat::Json; })},
     {{"--format=LaTeX"}, with([](SheetOptions& o) { o.format = SheetFormat::Latex; })},
     {{"--FORMAT", "Html"}, with([](SheetOptions& o) { o.format = SheetFormat::Html; })},
