@@ -41,8 +41,9 @@ const element = (id) => document.getElementById(id);
 let sheetWorker = null;
 let choices = null; // from the core: { options, filters, parts, formats }
 let view = null;
-// The sheet on screen: { values, groups, exercises }, the form's values it
-// was made from (its seed among them) and its counts; or null.
+// The sheet on screen: { values, code, groups, exercises }, the form's values
+// it was made from (its seed among them), its sheet code and its counts; or
+// null.
 let shown = null;
 let making = null; // the promise of the sheet under way
 let typingTimer = 0;
@@ -67,8 +68,11 @@ function buildForm() {
   fillSelect(element("gruppen"), groupRows);
   fillSelect(element("format"), choices.formats.map((f) => [f.name, kFormatWords[f.name] ?? f.name]));
   element("format").value = kShownFormat;
-  const count = optionInfo("anzahl");
-  element("anzahl-hinweis").textContent = `${count.least} bis ${count.most}`;
+  // "1 bis 1000" where a hint names an option's range.
+  for (const range of document.querySelectorAll("[data-bereich]")) {
+    const info = optionInfo(range.dataset.bereich);
+    range.textContent = `${info.least} bis ${info.most}`;
+  }
   setValues(standardValues());
 }
 
@@ -269,8 +273,11 @@ function makeSheet({ explicit, newDraw = false }) {
       }
       // As the sheet states it: "007" is seed 7.
       values.seed = BigInt(values.seed).toString();
+      const { code } = await sheetWorker.ask({ code: values.seed });
+      if (!current()) return;
       element("seed").value = values.seed;
       element("benutzter-startwert").value = values.seed;
+      element("blattcode").value = code;
       element("blatt-hinweis").textContent =
         messageLines(result.messages).map((line) => plainMessage(line).text).join(" ");
       element("werkzeuge").hidden = false;
@@ -279,8 +286,7 @@ function makeSheet({ explicit, newDraw = false }) {
         element("fortschritt").value = fraction;
       });
       if (!complete || !current()) return;
-      shown = { values, groups: result.groups, exercises: result.exercises };
-      // SHEET CODE: show the sheet's code beside the seed here, once the core gives it.
+      shown = { values, code, groups: result.groups, exercises: result.exercises };
       keepInAddress(values, explicit);
       store({ ...withoutSeed(values), format: element("format").value });
       setState(sameValues(formValues(), values) ? "fertig" : "veraltet");
@@ -365,17 +371,14 @@ async function printSheet() {
   if (await currentSheet()) window.print();
 }
 
-// Named for what the file holds; the seed only where the key is in it.
+// Named for what the file holds and by the sheet code, which both parts
+// show: the name of the students' part gives nothing away, and the names of
+// a test and its key belong together.
 function downloadName(sheet, format) {
   const row = choices.formats.find((f) => f.name === format);
   const part = row.parts ? sheet.values.teil : optionInfo("teil").standard;
   const kind = { aufgaben: "aufgaben", loesungen: "loesungen" }[part] ?? "blatt";
-  // SHEET CODE: the students' part is to be named by the sheet's code.
-  const today = new Date();
-  const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
-    .map((n) => String(n).padStart(2, "0")).join("-");
-  const tag = part === "aufgaben" ? date : sheet.values.seed;
-  return `spurpunkte-${kind}-${tag}.${row.extension}`;
+  return `spurpunkte-${kind}-${sheet.code}.${row.extension}`;
 }
 
 async function downloadSheet() {
@@ -465,6 +468,8 @@ async function start() {
   element("drucken").addEventListener("click", printSheet);
   element("herunterladen").addEventListener("click", downloadSheet);
   element("format").addEventListener("change", showFormatHint);
+  element("blattcode-kopieren").addEventListener("click",
+    () => copyText(element("blattcode").value, "Blattcode"));
   element("startwert-kopieren").addEventListener("click",
     () => copyText(element("benutzter-startwert").value, "Startwert"));
   element("adresse-kopieren").addEventListener("click", () => copyText(location.href, "Adresse"));

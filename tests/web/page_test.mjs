@@ -28,6 +28,9 @@ function cli(args) {
   return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString("utf8") };
 }
 
+// The sheet code of a seed, as spurpunkte-blatt states it.
+const sheetCode = (seed) => JSON.parse(cli(["-n", "1", "-s", seed, "--format", "json"]).stdout).blattcode;
+
 function executable(name) {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
     const candidate = path.join(dir, name);
@@ -237,6 +240,7 @@ describe("the page", () => {
       const notice = expected.stderr.replace(/^spurpunkte-blatt: (.)/, (_, first) => first.toUpperCase()).trim();
       assert.equal(await page.$eval("#blatt-hinweis", (p) => p.textContent), notice, label);
       assert.equal(await page.$eval("#benutzter-startwert", (o) => o.value), form.seed, label);
+      assert.equal(await page.$eval("#blattcode", (o) => o.value), sheetCode(form.seed), label);
       assert.deepEqual(page.errors, []);
       await context.close();
     }
@@ -307,11 +311,55 @@ describe("the page", () => {
         const saved = await download(page);
         assert.ok(saved.bytes.equals(expected.stdout), `${label}: the download differs from the command line`);
         assert.equal(await messageAt(page, "format"), "", label);
-        // Named for its part; the students' part does not name the seed.
+        // Named for its part and by the sheet code, never by the seed.
         const part = whole ? "blatt" : { beide: "blatt", aufgaben: "aufgaben", loesungen: "loesungen" }[values.teil];
-        assert.match(saved.name, new RegExp(`^spurpunkte-${part}-`), label);
-        assert.equal(saved.name.includes(values.seed), part !== "aufgaben", label);
+        const extension = { text: "txt", json: "json", latex: "tex", html: "html", moodle: "xml" }[format];
+        assert.equal(saved.name, `spurpunkte-${part}-${sheetCode(values.seed)}.${extension}`, label);
       }
+    }
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  // A paper test and its key, downloaded one after the other as a teacher
+  // does, with a seed the page draws: one draw, one code, and nothing of
+  // the students' file that leads to the key.
+  test("downloads the tasks, then the key of the same draw, both with its code; the tasks without the seed", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    const formats = await page.$$eval("#format option", (options) => options.map((o) => o.value));
+    const withParts = formats.filter((format) =>
+      cli(["-n", "1", "-s", "1", "--teil", "aufgaben", "--format", format]).status === 0);
+    assert.ok(withParts.length >= 3, withParts.join(" "));
+    await makeSheet(page, { anzahl: "5", gruppen: "2", seed: "", teil: "aufgaben" });
+    const seed = await page.$eval("#benutzter-startwert", (o) => o.value);
+    const code = await page.$eval("#blattcode", (o) => o.value);
+    assert.match(code, /^[2-9A-HJ-NP-Z]{8}$/);
+    assert.equal(code, sheetCode(seed));
+    const tasks = {};
+    for (const format of withParts) {
+      await page.selectOption("#format", format);
+      tasks[format] = await download(page);
+    }
+    await page.selectOption("#teil", "loesungen");
+    await settled(page);
+    assert.equal(await page.$eval("#benutzter-startwert", (o) => o.value), seed);
+    for (const format of withParts) {
+      const label = `${format}, seed ${seed}`;
+      await page.selectOption("#format", format);
+      const key = await download(page);
+      const values = await formValues(page);
+      const [taskText, keyText] = [tasks[format].bytes.toString("utf8"), key.bytes.toString("utf8")];
+      assert.ok(tasks[format].bytes.equals(cli(spelledOut({ ...values, teil: "aufgaben" }, format)).stdout), label);
+      assert.ok(key.bytes.equals(cli(spelledOut(values, format)).stdout), label);
+      assert.ok(taskText.includes(`Blattcode ${code}`), label);
+      assert.ok(keyText.includes(`Blattcode ${code}`), label);
+      assert.ok(keyText.includes(seed), label);
+      assert.ok(!taskText.includes(seed), `${label}: the tasks hold the seed`);
+      assert.doesNotMatch(taskText, /Startwert/i, label);
+      assert.ok(!tasks[format].name.includes(seed), label);
+      assert.match(tasks[format].name, new RegExp(`^spurpunkte-aufgaben-${code}\\.`), label);
+      assert.match(key.name, new RegExp(`^spurpunkte-loesungen-${code}\\.`), label);
     }
     assert.deepEqual(page.errors, []);
     await context.close();
@@ -388,6 +436,8 @@ describe("the page", () => {
     assert.equal(copied, address);
     await page.click("#startwert-kopieren");
     assert.equal(await page.evaluate(() => window.copied), "123");
+    await page.click("#blattcode-kopieren");
+    assert.equal(await page.evaluate(() => window.copied), sheetCode("123"));
     const colleague = await newContext();
     const elsewhere = await openPage(colleague, copied);
     assert.deepEqual(await formValues(elsewhere), firstValues);
@@ -565,7 +615,7 @@ describe("the page", () => {
     await settled(page);
     await assertSheet(page, cli(["-n", "2", "-s", "31", "--format", "html"]).stdout, "");
     await page.keyboard.press("Tab");
-    assert.equal(await page.evaluate(() => document.activeElement.id), "startwert-kopieren");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "blattcode-kopieren");
     await context.close();
   });
 
@@ -602,6 +652,7 @@ describe("the page", () => {
       await page.emulateMedia({ media: "screen" });
       assert.deepEqual(pressed, direct.pages, `${label}: Ctrl+P`);
       assert.equal(pressed.some((text) => text.includes("L\u00f6sungen")), c.key, label);
+      assert.equal(pressed.some((text) => text.includes("Startwert")), c.key, label);
 
       const address = page.url();
       await page.click("#drucken");
