@@ -4,9 +4,11 @@
 // The form's choices, defaults and ranges come from the core.
 "use strict";
 
-// Each control and the option of spurpunkte-blatt it stands for; a checked
-// `inverted` box leaves its flag out. A `part` option chooses what a format
-// with a students' part and a key holds; the other formats hold everything.
+// Each control and the option of spurpunkte-blatt it stands for, in the
+// form's order; a checked `inverted` box leaves its flag out, an `optional`
+// field left empty its option. A `part` option chooses what a format with a
+// students' part and a key holds; the other formats hold everything. A new
+// option is a row here and a field in page.html with the same id.
 const kControls = [
   { id: "anzahl", option: "anzahl" },
   { id: "gruppen", option: "gruppen" },
@@ -16,7 +18,9 @@ const kControls = [
   { id: "teil", option: "teil", part: true },
   { id: "brueche", option: "brueche" },
   { id: "rechenweg", option: "ohne-rechenweg", inverted: true, part: true },
-  { id: "seed", option: "seed" },
+  { id: "punkte", option: "punkte", optional: true },
+  // Left empty, a new seed is drawn before the sheet is made.
+  { id: "seed", option: "seed", optional: true },
 ];
 
 // How the page names each format, and the media type of its extension.
@@ -125,7 +129,7 @@ function sheetArguments(values, format) {
   const args = [];
   for (const control of kControls) {
     const value = values[control.id];
-    if (whole && control.part) continue;
+    if (whole && control.part || control.optional && value === "") continue;
     if (typeof value === "boolean") {
       if (value !== Boolean(control.inverted)) args.push("--" + control.option);
     } else {
@@ -137,7 +141,12 @@ function sheetArguments(values, format) {
 
 // --- Messages beside the fields ---------------------------------------------
 
+// Messages of a refused download stand until the next download, another
+// format, or a sheet made anew.
+let downloadRefused = false;
+
 function clearMessages() {
+  downloadRefused = false;
   for (const message of document.querySelectorAll(".fehler")) message.textContent = "";
   for (const input of document.querySelectorAll("[aria-invalid]")) input.removeAttribute("aria-invalid");
 }
@@ -169,11 +178,14 @@ function addMessage(placeId, text) {
 
 // A wrong value: beside the field of `option`, or else the first field the
 // message names, or else beside `fallbackId`; every field it names marked.
+// Returns where it stands.
 function showValueMessage(line, fallbackId, option) {
   const { text, named } = plainMessage(line);
   const fields = option ? [controlOf(option).id, ...named] : named;
-  addMessage(fields[0] ?? fallbackId, text);
+  const place = fields[0] ?? fallbackId;
+  addMessage(place, text);
   for (const id of fields) element(id).setAttribute("aria-invalid", "true");
+  return place;
 }
 
 // Empty fields, and every value the core refuses read alone: all at once.
@@ -182,7 +194,7 @@ async function fieldErrors(values) {
   const asked = [];
   for (const control of kControls) {
     const value = values[control.id];
-    if (typeof value !== "string" || control.id === "seed" && value === "") continue;
+    if (typeof value !== "string" || control.optional && value === "") continue;
     if (value === "") {
       const message = `\u201e--${control.option}\u201c ist leer: bitte eine ganze Zahl eintragen.`;
       errors.push([control.option, message]);
@@ -381,14 +393,36 @@ function downloadName(sheet, format) {
   return `spurpunkte-${kind}-${sheet.code}.${row.extension}`;
 }
 
+// A format may refuse a value the sheet shown takes (Moodle points that its
+// planes cannot share): the message stands beside the field, the button says
+// which field it is, and the field has the focus.
+function refuseDownload(messages) {
+  downloadRefused = true;
+  const places = messageLines(messages).map((line) => showValueMessage(line, "format"));
+  const fields = [...new Set(places.filter((id) => id !== "format"))];
+  const named = fields.map((id) => `\u201e${labelOf(id)}\u201c`).join(" und ");
+  const said = fields.length > 0 ? `Nicht heruntergeladen: bitte ${named} berichtigen.`
+    : "Nicht heruntergeladen.";
+  if (fields.length > 0) {
+    addMessage("format", said);
+    element(fields[0]).focus();
+  }
+  announce(said);
+}
+
+function clearRefusedDownload() {
+  if (downloadRefused) clearMessages();
+}
+
 async function downloadSheet() {
+  clearRefusedDownload();
   element("format-fehler").textContent = "";
   const sheet = await currentSheet();
   if (!sheet) return;
   const format = element("format").value;
   const result = await sheetWorker.ask({ run: sheetArguments(sheet.values, format) });
   if (result.status !== 0) {
-    for (const line of messageLines(result.messages)) showValueMessage(line, "format");
+    refuseDownload(result.messages);
     return;
   }
   const extension = choices.formats.find((f) => f.name === format).extension;
@@ -406,6 +440,7 @@ async function downloadSheet() {
 // What the format hint says beside the button: a format that holds the
 // whole sheet holds it whatever part is chosen.
 function showFormatHint() {
+  clearRefusedDownload();
   const format = element("format").value;
   const row = choices.formats.find((f) => f.name === format);
   element("format-hinweis").textContent = row.parts ? ""

@@ -39,7 +39,8 @@ function executable(name) {
   throw new Error(`${name} not on PATH`);
 }
 
-// The page's fields and the options of spurpunkte-blatt they stand for.
+// The page's fields and the options of spurpunkte-blatt they stand for, in
+// the page's order; an `optional` field left empty leaves its option out.
 const kFields = [
   { id: "anzahl", option: "--anzahl" },
   { id: "gruppen", option: "--gruppen", select: true },
@@ -49,6 +50,7 @@ const kFields = [
   { id: "teil", option: "--teil", select: true },
   { id: "brueche", option: "--brueche", flag: true },
   { id: "rechenweg", option: "--ohne-rechenweg", flag: true, inverted: true },
+  { id: "punkte", option: "--punkte", optional: true },
   { id: "seed", option: "--seed" },
 ];
 
@@ -127,6 +129,7 @@ function spelledOut(values, format) {
   const args = [];
   for (const field of kFields) {
     const value = values[field.id];
+    if (field.optional && value === "") continue;
     if (!field.flag) args.push(field.option, value);
     else if (value !== Boolean(field.inverted)) args.push(field.option);
   }
@@ -221,8 +224,8 @@ describe("the page", () => {
       brueche: true },
     { anzahl: "1000", seed: "8", von: "0", bis: "2" },
     { anzahl: "3", seed: "4", gruppen: "2" },
-    { anzahl: "3", seed: "4", rechenweg: false },
-    { anzahl: "3", seed: "4", teil: "aufgaben", gruppen: "3" },
+    { anzahl: "3", seed: "4", rechenweg: false, punkte: "7" },
+    { anzahl: "3", seed: "4", teil: "aufgaben", gruppen: "3", punkte: "100" },
     { anzahl: "3", seed: "4", teil: "loesungen", rechenweg: false },
     { anzahl: "2", seed: "12", gruppen: "6", brueche: true },
   ];
@@ -283,8 +286,8 @@ describe("the page", () => {
   // as the command line does when asked without part and steps.
   const kDownloadCases = [
     { anzahl: "3", seed: "2026", brueche: true },
-    { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben" },
-    { anzahl: "2", seed: "31", teil: "loesungen", rechenweg: false },
+    { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben", punkte: "12" },
+    { anzahl: "2", seed: "31", teil: "loesungen", rechenweg: false, punkte: "99" },
     { anzahl: "2", seed: "31", gruppen: "3", rechenweg: false, filter: "keine" },
   ];
 
@@ -365,6 +368,50 @@ describe("the page", () => {
     await context.close();
   });
 
+  // Points that the sheet takes but Moodle cannot share among its planes:
+  // the message beside the field, where the focus goes, the button saying
+  // which field; another format or a new value takes the message away.
+  test("refuses a Moodle download of points Moodle cannot share, beside the points' field", async () => {
+    const context = await newContext({ viewport: { width: 400, height: 800 } });
+    const page = await openPage(context);
+    // The range the core's option table gives.
+    assert.match(await page.$eval("#punkte-hinweis", (p) => p.textContent), /\b1 bis 100\b/);
+    await makeSheet(page, { anzahl: "2", seed: "41", punkte: "10" });
+    assert.equal(await state(page), "fertig");
+    await assertSheet(page, cli(["-n", "2", "-s", "41", "--punkte", "10", "--format", "html"]).stdout, "");
+    assert.equal(cli(["-n", "2", "-s", "41", "--punkte", "10", "--format", "moodle"]).status, 2);
+    await page.selectOption("#format", "moodle");
+    let downloads = 0;
+    page.on("download", () => ++downloads);
+    await page.click("#herunterladen");
+    await page.waitForFunction(() => document.getElementById("format-fehler").textContent !== "");
+    assert.equal(downloads, 0);
+    const messages = Object.fromEntries(await allMessages(page));
+    assert.deepEqual(Object.keys(messages).sort(), ["format", "punkte"]);
+    assert.match(messages.punkte, /^\u201ePunkte je Aufgabe\u201c: in Moodle .* durch 3 teilbar und mindestens 9 sein, nicht \u201e10\u201c$/);
+    assert.equal(messages.format, "Nicht heruntergeladen: bitte \u201ePunkte je Aufgabe\u201c berichtigen.");
+    for (const text of Object.values(messages)) assert.doesNotMatch(text, /--/);
+    assert.deepEqual(await page.$$eval("[aria-invalid]", (inputs) => inputs.map((i) => i.id)), ["punkte"]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "punkte");
+    const box = await page.$eval("#punkte-fehler", (p) => p.getBoundingClientRect().toJSON());
+    assert.ok(box.top >= 0 && box.bottom <= 800, `the message stands at ${JSON.stringify(box)}`);
+    // HTML takes these points: the messages go.
+    await page.selectOption("#format", "html");
+    assert.deepEqual(await allMessages(page), []);
+    assert.ok((await download(page)).bytes.equals(
+      cli(["-n", "2", "-s", "41", "--punkte", "10", "--format", "html"]).stdout));
+    // Points Moodle can share: the quiz of the same sheet.
+    await page.selectOption("#format", "moodle");
+    await page.fill("#punkte", "12");
+    await page.press("#punkte", "Tab");
+    await settled(page);
+    const saved = await download(page);
+    assert.ok(saved.bytes.equals(cli(["-n", "2", "-s", "41", "--punkte", "12", "--format", "moodle"]).stdout));
+    assert.deepEqual(await allMessages(page), []);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
   test("a changed option remakes the sheet with the same seed, and a download is never the old one", async () => {
     const context = await newContext();
     const page = await openPage(context);
@@ -403,7 +450,7 @@ describe("the page", () => {
     const context = await newContext();
     const page = await openPage(context);
     const first = { anzahl: "5", seed: "123", von: "-4", bis: "6", filter: "unendlich", gruppen: "2",
-                    teil: "aufgaben", brueche: true, rechenweg: false };
+                    teil: "aufgaben", brueche: true, rechenweg: false, punkte: "6" };
     await makeSheet(page, first);
     const firstBody = await shownBody(page);
     const firstValues = await formValues(page);
@@ -535,6 +582,13 @@ describe("the page", () => {
               seed: "\u201eStartwert\u201c erwartet eine ganze Zahl von 0 bis 9007199254740991, nicht \u201e9007199254740992\u201c" } },
     { form: { bis: "99999999999" },
       says: { bis: "\u201eGr\u00f6\u00dfter Wert\u201c: \u201e99999999999\u201c liegt au\u00dferhalb von -2147483648 bis 2147483647" } },
+    { form: { punkte: "0", anzahl: "x" },
+      says: { anzahl: "\u201eAnzahl der Aufgaben\u201c erwartet eine ganze Zahl, nicht \u201ex\u201c",
+              punkte: "\u201ePunkte je Aufgabe\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e0\u201c" } },
+    { form: { punkte: "101" },
+      says: { punkte: "\u201ePunkte je Aufgabe\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e101\u201c" } },
+    { form: { punkte: "drei" },
+      says: { punkte: "\u201ePunkte je Aufgabe\u201c erwartet eine ganze Zahl, nicht \u201edrei\u201c" } },
     { form: { von: "1", bis: "1" },
       says: { erstellen: "Mit den Werten von 1 bis 1 hat kein Aufpunkt drei verschiedene Koordinaten; es gibt keine solche Gerade" } },
     { form: { von: "1", bis: "5", filter: "keine" },
@@ -549,7 +603,7 @@ describe("the page", () => {
     const page = await openPage(context);
     for (const c of kInvalidCases) {
       const label = JSON.stringify(c.form);
-      await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle" });
+      await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle", punkte: "" });
       assert.equal(await state(page), "fertig", label);
       await makeSheet(page, c.form);
       assert.equal(await state(page), "veraltet", label);
