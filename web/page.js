@@ -93,12 +93,14 @@ function standardValues() {
 // The minus sign the sheets print, and dashes typed for it, read as "-".
 const typedNumber = (text) => text.trim().replace(/[\u2212\u2012\u2013]/g, "-");
 
+// A field for a number says so by its inputmode; other text stays as typed.
 function formValues() {
   const values = {};
   for (const control of kControls) {
     const input = element(control.id);
     values[control.id] = input.type === "checkbox" ? input.checked
-      : input.tagName === "SELECT" ? input.value : typedNumber(input.value);
+      : input.tagName === "SELECT" ? input.value
+      : input.inputMode === "numeric" ? typedNumber(input.value) : input.value;
   }
   return values;
 }
