@@ -27,18 +27,14 @@ std::string column(const std::array<std::int32_t, 3>& values) {
          "</span></span>";
 }
 
-// The page sets its fractions stacked, in the results and in the steps.
+// The page sets its fractions stacked, in the results and in the steps, and
+// keeps each run of mathematics, "x1 = 1 − 2·1 = −1" or "⇒ S12(−1 | −4 | 0)",
+// on one line.
 constexpr Spelling kPageSpelling = [] {
   Spelling spelling = kHtmlSpelling;
   spelling.number = html_fraction;
-  return spelling;
-}();
-
-// A worked step's point is one run that keeps "S12(−1 | −4 | 0)" on one line.
-constexpr Spelling kPageStepSpelling = [] {
-  Spelling spelling = kPageSpelling;
-  spelling.unbroken_open = "<span class=\"formelpunkt\">";
-  spelling.unbroken_close = "</span>";
+  spelling.math_open = "<span class=\"formel\">";
+  spelling.math_close = "</span>";
   return spelling;
 }();
 
@@ -47,7 +43,7 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
   out += "<ul>\n";
   if (worked) {
     for (const WorkedStep& step : worked_steps(exercise)) {
-      out += "<li>" + spell_step(step, kPageStepSpelling) + "</li>\n";
+      out += "<li>" + spell_step(step, kPageSpelling) + "</li>\n";
     }
   } else {
     for (const PlaneDescription& plane : kPlanes) {
@@ -57,8 +53,7 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
     }
   }
   for (const int plane : sketch.outside) {
-    out += "<li><em>" +
-           outside_words(kPlanes[static_cast<std::size_t>(plane)], kPageSpelling) +
+    out += "<li><em>" + outside_words(kPlanes[static_cast<std::size_t>(plane)], kPageSpelling) +
            ".</em></li>\n";
   }
   out += "</ul>\n";
@@ -88,7 +83,7 @@ constexpr const char* kStyle =
     ".loesung{display:inline-block;vertical-align:top;box-sizing:border-box;width:100%;"
     "border-top:1px solid #ccc;padding:0.4rem 0;overflow-wrap:anywhere}\n"
     "@media print,(min-width:40rem){.loesung{width:48%}.loesung:nth-child(odd){margin-right:3%}}\n"
-    ".formelpunkt{white-space:nowrap}\n"
+    ".formel{white-space:nowrap}\n"
     ".loesung ul{margin:0.3rem 0;padding-left:1.2rem}\n"
     ".loesung svg{display:block;margin:0 auto}\n"
     // On screen a browser lays out and paints a solution only once it comes
@@ -97,7 +92,7 @@ constexpr const char* kStyle =
     // On screen a gap, on paper a new page.
     ".neue-seite{margin-top:3rem}\n"
     "@media print{body{max-width:none;padding:0;font-size:11pt}.loesung{font-size:10pt;"
-    "line-height:1.3}.neue-seite{margin-top:0;break-before:page}}\n";
+    "line-height:1.3}.loesung .skizze{width:64mm}.neue-seite{margin-top:0;break-before:page}}\n";
 
 void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
                           bool two_columns) {
@@ -113,7 +108,8 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const WholeLine& line = group.exercises[n].line;
     out += "<li><strong>Aufgabe " + std::to_string(n + 1) +
-           "</strong> g: x\u20d7 = " + column(line.a) + " + r \u00b7 " + column(line.b) + "</li>\n";
+           "</strong> g: x\u20d7 = " + column(line.a) + " + r \u00b7 " + column(line.b) + ", " +
+           parameter_domain(kPageSpelling) + "</li>\n";
   }
   out += "</ol>\n";
 }

@@ -32,8 +32,7 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
     }
   }
   for (const int plane : sketch.outside) {
-    out += "\\emph{" +
-           outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexSpelling) +
+    out += "\\emph{" + outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexSpelling) +
            ".}\\par\n";
   }
 }
@@ -42,12 +41,12 @@ constexpr const char* kPreamble =
     "\\documentclass[a4paper,11pt]{article}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage{amsmath}\n"
+    "\\usepackage{amssymb}\n"
     "\\usepackage{tikz}\n"
     "\\usepackage{multicol}\n"
     "\\usepackage[a4paper,margin=2cm]{geometry}\n"
     "\\setlength{\\parindent}{0pt}\n"
-    "\\pagestyle{empty}\n"
-    "\\begin{document}\n";
+    "\\pagestyle{empty}\n";
 
 void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
                           bool two_columns) {
@@ -65,8 +64,8 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const WholeLine& line = group.exercises[n].line;
     out += "\\makebox[2.4cm][l]{\\textbf{Aufgabe " + std::to_string(n + 1) +
-           "}}$g\\colon\\ \\vec{x} = " + column(line.a) + " + r\\cdot " + column(line.b) +
-           "$\\par\\medskip\n";
+           "}}$g\\colon\\ \\vec{x} = " + column(line.a) + " + r\\cdot " + column(line.b) + ",\\ " +
+           parameter_domain(kLatexSpelling) + "$\\par\\medskip\n";
   }
   if (two_columns) out += "\\end{multicols}\n";
 }
@@ -93,6 +92,8 @@ void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group) {
 
 std::string render_latex(const Sheet& sheet) {
   std::string out = kPreamble;
+  out += kLatexPointMacro;
+  out += "\\begin{document}\n";
   bool first_page = true;
   const auto start_page = [&] {
     if (!first_page) out += "\\newpage\n";

@@ -48,17 +48,45 @@ std::vector<std::string> unbreakable_runs(std::string_view text) {
   return runs;
 }
 
+// A sign between two terms of a formula: no line breaks beside it where the
+// formula fits a line.
+bool binds_terms(const std::string& run) {
+  return run == "=" || run == "+" || run == "-";
+}
+
+// The runs of `text` grouped into formulas ("x3 = -1 - 3·(-2/3) = 1,"), each
+// the runs joined by signs.
+std::vector<std::vector<std::string>> formulas(const std::vector<std::string>& runs) {
+  std::vector<std::vector<std::string>> groups;
+  for (std::size_t n = 0; n < runs.size(); ++n) {
+    const bool joined = n > 0 && (binds_terms(runs[n]) || binds_terms(runs[n - 1]));
+    if (!joined) groups.emplace_back();
+    groups.back().push_back(runs[n]);
+  }
+  return groups;
+}
+
 // `text` after `indent`, broken at spaces into lines of at most kWidth
-// characters, each further line after `hanging`.
+// characters, each further line after `hanging`; a formula that fits a line
+// stays on one.
 void append_wrapped(std::string& out, std::string_view indent, std::string_view hanging,
                     std::string_view text) {
+  std::vector<std::string> pieces;
+  for (const std::vector<std::string>& formula : formulas(unbreakable_runs(text))) {
+    std::string whole;
+    for (const std::string& run : formula) whole += (whole.empty() ? "" : " ") + run;
+    if (text_width(whole) + hanging.size() <= kWidth) {
+      pieces.push_back(whole);
+    } else {
+      pieces.insert(pieces.end(), formula.begin(), formula.end());
+    }
+  }
   std::size_t column = 0;
-  const std::vector<std::string> runs = unbreakable_runs(text);
-  for (const std::string& run : runs) {
-    if (&run == &runs.front()) {
+  for (const std::string& piece : pieces) {
+    if (&piece == &pieces.front()) {
       out += indent;
       column = text_width(indent);
-    } else if (column + 1 + text_width(run) > kWidth) {
+    } else if (column + 1 + text_width(piece) > kWidth) {
       out += "\n";
       out += hanging;
       column = hanging.size();
@@ -66,15 +94,15 @@ void append_wrapped(std::string& out, std::string_view indent, std::string_view 
       out += ' ';
       ++column;
     }
-    out += run;
-    column += text_width(run);
+    out += piece;
+    column += text_width(piece);
   }
   out += "\n";
 }
 
 // The line as two column vectors, each number right-aligned in its column:
 //          ( -5 )       ( -5 )
-//   g: x = ( -4 ) + r · ( -5 )
+//   g: x = ( -4 ) + r · ( -5 ), r ∈ ℝ
 //          ( -3 )       ( -5 )
 void append_line(std::string& out, const WholeLine& line) {
   std::array<std::string, 3> a;
@@ -93,7 +121,7 @@ void append_line(std::string& out, const WholeLine& line) {
     out += padded_left(a[i], a_width);
     out += middle ? " ) + r \u00b7 ( " : " )       ( ";
     out += padded_left(b[i], b_width);
-    out += " )\n";
+    out += middle ? " ), " + parameter_domain(kPlainSpelling) + "\n" : " )\n";
   }
 }
 

@@ -52,8 +52,8 @@ void append_sketch_tikz(std::string& out, const Sketch& sketch) {
   out += "\\begin{tikzpicture}[x=" + unit + ",y=" + unit + ",>=stealth,line cap=round]\n";
   // The whole width of the frame, and the height of what is drawn.
   const std::string frame = decimal(kFrame);
-  out += "\\useasboundingbox (-" + frame + "," + decimal(sketch.bottom - 2.0) + ") rectangle (" +
-         frame + "," + decimal(sketch.top + 2.0) + ");\n";
+  out += "\\useasboundingbox (-" + frame + "," + decimal(sketch.bottom - kDrawnMargin) +
+         ") rectangle (" + frame + "," + decimal(sketch.top + kDrawnMargin) + ");\n";
   for (std::size_t axis = 0; axis < 3; ++axis) {
     const SketchAxis& a = sketch.axes[axis];
     out += "\\draw[->,gray!70!black] " + segment(a.line) + ";\n";

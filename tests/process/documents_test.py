@@ -170,11 +170,11 @@ class WideSketches(unittest.TestCase):
     def test_draws_inside_the_picture_with_short_numbers(self):
         for args in self.CASES:
             page = sheet(*args, "--format", "html").decode("utf-8")
-            low, _, size, _ = map(float, re.search(r'viewBox="([-\d.]+) ([-\d.]+) ([\d.]+) '
-                                                   r'([\d.]+)"', page).groups())
+            left, top, width, height = map(float, re.search(
+                r'viewBox="([-\d.]+) ([-\d.]+) ([\d.]+) ([\d.]+)"', page).groups())
             for x, y in re.findall(r'<circle class="punkt" cx="([-\d.]+)" cy="([-\d.]+)"', page):
-                self.assertTrue(low <= float(x) <= low + size, (args, x))
-                self.assertTrue(low <= float(y) <= low + size, (args, y))
+                self.assertTrue(left <= float(x) <= left + width, (args, x))
+                self.assertTrue(top <= float(y) <= top + height, (args, y))
             # Tick numbers: up to five digits, or a mantissa and a power of ten.
             for number in re.findall(r'<text class="zahl"[^>]*>(.*?)</text>', page):
                 self.assertRegex(number, r'^(\d{1,5}|(\d{1,2}\u00b7)?10<tspan class="hoch" '
@@ -234,37 +234,39 @@ KEY_WORDS = ("L\u00f6sungen", "Filter", "ganzzahlig", "Br\u00fcche", "Werte von"
              "S<sub>", "Ebene:", "parallel", "Skizze", "\u21d2", "Rightarrow", "<svg",
              "tikzpicture")
 
-# The sheets whose pages are counted: ten exercises at the default bounds,
-# and at the widest bounds with fractions, whose vectors get the whole width.
-PAGED_SHEETS = (("-s", "2026", "-n", "10"),
-                ("-s", "3", "-n", "10", "--brueche", "--von", "-2147483648", "--bis",
-                 "2147483647"))
+# The sheets whose pages are counted, with the most pages their key may take:
+# ten exercises at the default bounds, and at the widest bounds with
+# fractions, whose vectors get the whole width and whose worked steps put
+# 19-digit fractions into g.
+PAGED_SHEETS = ((("-s", "2026", "-n", "10"), 3),
+                (("-s", "3", "-n", "10", "--brueche", "--von", "-2147483648", "--bis",
+                  "2147483647"), 5))
 
 
 class ClassPages(unittest.TestCase):
     """A4 pages as they come out of pdflatex and out of Chromium's print."""
 
-    def check_sheet_pages(self, texts, pages, exercises):
+    def check_sheet_pages(self, texts, pages, exercises, key_pages):
         # The students' part on one page: title, fields, every exercise, no key.
         self.assertIn("Name:", texts[0])
         self.assertIn(f"Aufgabe {exercises} ", texts[0] + " ")
         for word in KEY_WORDS:
             self.assertNotIn(word, texts[0])
         self.assertTrue(texts[1].startswith("L\u00f6sungen"), texts[1][:80])
-        self.assertLessEqual(pages - 1, 3, "the key of ten exercises takes at most three pages")
+        self.assertLessEqual(pages - 1, key_pages, "the key of ten exercises")
 
-    def test_latex_fits_the_students_part_on_a_page_and_the_key_on_three(self):
-        for args in PAGED_SHEETS:
+    def test_latex_fits_the_students_part_on_a_page_and_the_key_on_few(self):
+        for args, key_pages in PAGED_SHEETS:
             with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
                 pdf, log = compile_latex(folder, sheet(*args, "--format", "latex"))
                 self.assertEqual(re.findall(r"^Overfull .*$", log, re.M), [])
-                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10)
+                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10, key_pages)
 
     def test_chromium_prints_the_html_on_a4_the_same_way(self):
-        for args in PAGED_SHEETS:
+        for args, key_pages in PAGED_SHEETS:
             with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
                 pdf = chromium_pdf(folder, sheet(*args, "--format", "html"))
-                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10)
+                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10, key_pages)
 
     def test_each_group_and_each_key_starts_a_page(self):
         args = ("-s", "8", "-n", "3", "--gruppen", "3")

@@ -90,8 +90,24 @@ def expected_step(a, b, plane_name, point_name, k):
     if direction == 0:
         return f"{opening} gilt f\u00fcr jedes r \u21d2 g liegt in der {plane_name}-Ebene"
     r = Fraction(-base, direction)
+    # r into the other coordinates; in a product, or negative, in parentheses.
+    inserted = []
+    for i in (i for i in range(3) if i != k):
+        if b[i] == 0:
+            inserted.append(f"{AXES[i]} = {a[i]}")
+            continue
+        value = text_of(r)
+        if r < 0 or (r.denominator != 1 and abs(b[i]) != 1):
+            value = f"({value})"
+        term = ("" if abs(b[i]) == 1 else f"{abs(b[i])}\u00b7") + value
+        if a[i] == 0:
+            expression = ("-" if b[i] < 0 else "") + term
+        else:
+            expression = f"{a[i]} {'-' if b[i] < 0 else '+'} {term}"
+        inserted.append(f"{AXES[i]} = {expression} = {text_of(a[i] + r * b[i])}")
     point = " | ".join(text_of(a[i] + r * b[i]) for i in range(3))
-    return f"{opening} \u21d2 r = {text_of(r)} \u21d2 {point_name}({point})"
+    return (f"{opening} \u21d2 r = {text_of(r)} in g: {', '.join(inserted)} \u21d2 "
+            f"{point_name}({point})")
 
 
 def unwrapped_steps(key_text):
