@@ -130,8 +130,12 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
     }
     sheet = make_group_sheet(seed, options.conditions, draw.groups);
   }
+  sheet.title = options.title;
+  sheet.room_cm = options.room_cm;
+  sheet.drawing_task = options.drawing_task;
   sheet.part = options.part;
   sheet.worked_steps = options.worked_steps;
+  sheet.points = options.points;
   result.output = format_info(options.format).render(sheet);
   result.output_path = options.output_path;
   return result;

@@ -7,7 +7,10 @@
 
 #include "sheet/draw/filters.hpp"
 #include "sheet/quoted.hpp"
+#include "sheet/render/latex_text.hpp"
 #include "sheet/render/text_width.hpp"
+#include "sheet/render/utf8.hpp"
+#include "sheet/render/wording.hpp"
 #include "sheet/typed_names.hpp"
 
 namespace spurpunkte::sheet {
@@ -23,8 +26,12 @@ enum class Option {
   Groups,
   Part,
   NoWorkedSteps,
+  Points,
   Format,
   Output,
+  Title,
+  Room,
+  DrawingTask,
   Help,
   Version
 };
@@ -46,8 +53,12 @@ constexpr OptionName kOptions[] = {
     {"gruppen", 0, Option::Groups, true},
     {"teil", 0, Option::Part, true},
     {"ohne-rechenweg", 0, Option::NoWorkedSteps, false},
+    {"punkte", 0, Option::Points, true},
     {"format", 0, Option::Format, true},
     {"ausgabe", 'o', Option::Output, true},
+    {"titel", 0, Option::Title, true},
+    {"platz", 0, Option::Room, true},
+    {"zeichnen", 0, Option::DrawingTask, false},
     {"hilfe", 'h', Option::Help, false},
     {"help", 0, Option::Help, false},
     {"version", 0, Option::Version, false},
@@ -232,6 +243,36 @@ bool apply_part(SheetOptions* options, const std::string& name, std::string_view
   return true;
 }
 
+// The title as the teacher typed it: one line of at most kMaxTitleCharacters
+// characters of UTF-8, not only spaces.
+bool apply_title(SheetOptions* options, const std::string& name, std::string_view value,
+                 std::string* error) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < value.size(); ++characters) {
+    const Utf8Character c = utf8_character(value, at);
+    if (c.length == 0) {
+      *error = name + " erwartet Text in UTF-8, nicht " + quoted(value);
+      return false;
+    }
+    if (control_character(c.code)) {
+      *error = name + ": der Titel muss eine Zeile ohne Steuerzeichen sein, nicht " + quoted(value);
+      return false;
+    }
+    at += c.length;
+  }
+  if (value.find_first_not_of(' ') == std::string_view::npos) {
+    *error = name + " braucht einen Text";
+    return false;
+  }
+  if (characters > kMaxTitleCharacters) {
+    *error = name + ": der Titel darf h\u00f6chstens " + std::to_string(kMaxTitleCharacters) +
+             " Zeichen lang sein, nicht " + std::to_string(characters);
+    return false;
+  }
+  options->title = std::string(value);
+  return true;
+}
+
 // Applies one option's value; `name` is the option as messages show it.
 bool apply(SheetOptions* options, const OptionName& o, std::string_view name_shown,
            std::string_view value, std::string* error) {
@@ -266,6 +307,17 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
       return apply_part(options, name, value, error);
     case Option::NoWorkedSteps:
       options->worked_steps = false;
+      return true;
+    case Option::Points:
+      return apply_count(&options->points, kMaxPoints, "die Zahl der Bewertungseinheiten", name,
+                         value, error);
+    case Option::Title:
+      return apply_title(options, name, value, error);
+    case Option::Room:
+      return apply_count(&options->room_cm, kMaxRoomCm, "der Platz in Zentimetern", name, value,
+                         error);
+    case Option::DrawingTask:
+      options->drawing_task = true;
       return true;
     case Option::Help:
       options->action = SheetAction::ShowHelp;
@@ -360,12 +412,20 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
   if (!format_info(options->format).parts) {
     const char* const needless = options->part != SheetPart::Both ? "--teil"
                                  : !options->worked_steps         ? "--ohne-rechenweg"
+                                 : options->room_cm != 0          ? "--platz"
+                                 : options->drawing_task          ? "--zeichnen"
                                                                   : nullptr;
     if (needless != nullptr) {
       *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
                ", nicht f\u00fcr " + std::string(format_info(options->format).name);
       return false;
     }
+  }
+  std::string character;
+  if (options->format == SheetFormat::Latex && !latex_can_set(options->title, &character)) {
+    *error = "\u201e--titel\u201c: LaTeX kann das Zeichen " + quoted(character) +
+             " nicht setzen (--format html kann es)";
+    return false;
   }
   return true;
 }
@@ -472,6 +532,27 @@ std::string class_help() {
                             formats_with_parts());
 }
 
+// What makes a sheet a test paper.
+std::string test_paper_help() {
+  const std::string for_parts = "; f\u00fcr " + formats_with_parts();
+  return help_paragraph("      --titel TEXT   ",
+                        "Titel beider Teile statt \u201e" + std::string(kTitle) +
+                            "\u201c, eine Zeile von h\u00f6chstens " +
+                            std::to_string(kMaxTitleCharacters) + " Zeichen") +
+         help_paragraph("      --punkte N     ",
+                        "N Bewertungseinheiten (BE) je Aufgabe, 1 bis " +
+                            std::to_string(kMaxPoints) +
+                            ", neben jeder Aufgabe, die Summe unter der letzten und in den "
+                            "L\u00f6sungen") +
+         help_paragraph("      --platz N      ", "N cm Rechenkaros unter jeder Aufgabe, 1 bis " +
+                                                     std::to_string(kMaxRoomCm) +
+                                                     " (im Text N Leerzeilen)" + for_parts) +
+         help_paragraph("      --zeichnen     ",
+                        "zu jeder Aufgabe \u201e" + std::string(kDrawingTask) +
+                            "\u201c und ein leeres Koordinatensystem dazu (im Text nur der Satz)" +
+                            for_parts);
+}
+
 }  // namespace
 
 std::string sheet_usage() {
@@ -484,7 +565,7 @@ std::string sheet_usage() {
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n" +
-         class_help() + format_help() +
+         class_help() + test_paper_help() + format_help() +
          "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"

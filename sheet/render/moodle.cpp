@@ -145,8 +145,8 @@ void append_question(std::string& out, const MoodleCategory& category,
                      const SheetExercise& exercise, std::size_t number, bool fractions) {
   const WorkedSteps steps = worked_steps(exercise);
   out += "  <question type=\"cloze\">\n    <name>\n      <text>";
-  out +=
-      xml_text("Spurpunkte \u2013 Aufgabe " + std::to_string(number) + " (" + category.label + ")");
+  out += xml_text(category.heading + " \u2013 Aufgabe " + std::to_string(number) + " (" +
+                  category.label + ")");
   out += "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>";
   out += cdata(question_text(exercise, steps, fractions));
   out += "</text>\n    </questiontext>\n    <generalfeedback format=\"html\">\n      <text>";
@@ -211,7 +211,10 @@ std::string decimal_text(const Fraction& value, int decimals) {
 
 MoodleCategory sheet_category(const Sheet& sheet) {
   const std::string seed = seed_words(sheet);
-  return {"$course$/Spurpunkte/" + seed, seed, sheet_caption(sheet, kPlainSpelling)};
+  MoodleCategory category{"$course$/Spurpunkte/" + seed, seed,
+                          sheet_caption(sheet, kPlainSpelling)};
+  if (!sheet.title.empty()) category.heading = sheet.title;
+  return category;
 }
 
 MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group) {

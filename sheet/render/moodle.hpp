@@ -26,6 +26,7 @@ struct MoodleCategory {
   std::string path;         // "$course$/Spurpunkte/Startwert 2026"
   std::string label;        // closes each name: "Spurpunkte – Aufgabe 3 (Startwert 2026)"
   std::string description;  // how the questions were made, so they can be made again
+  std::string heading = "Spurpunkte";  // opens each name: the sheet's title, if it has one
 };
 
 // The category of a whole sheet.

@@ -138,11 +138,34 @@ void append_solution(std::string& out, const SheetExercise& exercise, bool worke
   }
 }
 
+// `left` and `right` on one line, `right` at the right margin; on two when
+// they do not fit one.
+void append_spread(std::string& out, std::string_view left, std::string_view right) {
+  const std::size_t used = text_width(left) + text_width(right);
+  out += left;
+  if (used >= kWidth) {
+    out += "\n";
+    out += std::string(kWidth - text_width(right), ' ');
+  } else {
+    out += std::string(kWidth - used, ' ');
+  }
+  out += right;
+  out += "\n";
+}
+
+// "Aufgabe 3", with its Bewertungseinheiten at the right margin.
+void append_exercise_head(std::string& out, const Sheet& sheet, std::size_t n) {
+  const std::string head = "Aufgabe " + std::to_string(n + 1);
+  if (sheet.points == 0) {
+    out += head + "\n";
+  } else {
+    append_spread(out, head, points_words(sheet.points));
+  }
+}
+
 // The title, with the seed at the right margin, and the group's name.
 void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
-  const std::string seed = seed_words(sheet);
-  const std::size_t used = text_width(kTitle) + seed.size();
-  out += std::string(kTitle) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
+  append_spread(out, sheet_title(sheet), seed_words(sheet));
   if (!group.name.empty()) out += group.name + "\n";
   out += "\n";
   // Blanks to write on: 79 characters in all.
@@ -168,20 +191,25 @@ std::string render_text(const Sheet& sheet) {
       start_page(out);
       append_students_head(out, sheet, group);
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
-        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_exercise_head(out, sheet, n);
         append_line(out, group.exercises[n].line);
+        if (sheet.drawing_task) out += std::string(kIndent) + std::string(kDrawingTask) + "\n";
+        // On paper a line of room to write on for each centimetre asked.
+        out += std::string(static_cast<std::size_t>(sheet.room_cm), '\n');
         out += "\n";
       }
+      if (sheet.points != 0) append_spread(out, "", total_points_words(sheet, group));
     }
   }
   if (shows_key(sheet)) {
     for (const SheetGroup& group : sheet.groups) {
       start_page(out);
-      out += key_heading(group) + "\n";
+      append_wrapped(out, "", "", key_heading(sheet, group));
       append_wrapped(out, "", "", key_caption(sheet, group, kPlainSpelling));
+      if (sheet.points != 0) out += total_points_words(sheet, group) + "\n";
       out += "\n";
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
-        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_exercise_head(out, sheet, n);
         append_solution(out, group.exercises[n], sheet.worked_steps);
         out += "\n";
       }

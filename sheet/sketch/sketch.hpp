@@ -119,6 +119,10 @@ struct Sketch {
   double top = 0.0;
 };
 
+// What a renderer draws of a sketch: all of it, the key's solution, or only
+// the axes with their names, ticks and numbers, for a student to draw in.
+enum class SketchShows { Solution, AxesOnly };
+
 // The smallest range that shows the origin, the unit ticks and every single
 // trace point, except points so far off that showing them would shrink the
 // others to nothing: a point more than four times as far out as the nearest

@@ -214,6 +214,28 @@ class Groups(unittest.TestCase):
                          "Aufgaben, weniger Gruppen oder andere Grenzen helfen.\n")
 
 
+class TestPaper(unittest.TestCase):
+    """The text sheet as a test paper: points at the right margin, their total,
+    a line to write on for each centimetre of room, the drawing task."""
+
+    def test_points_room_and_drawing_in_text(self):
+        for room in (1, 7, 20):
+            args = ("-s", "4", "-n", "3", "--punkte", "7", "--platz", str(room), "--zeichnen",
+                    "--teil", "aufgaben")
+            lines = run(*args).stdout.decode("utf-8").split("\n")
+            heads = [n for n, line in enumerate(lines) if line.startswith("Aufgabe ")]
+            self.assertEqual(len(heads), 3)
+            for n in heads:
+                self.assertEqual(len(lines[n]), 80)
+                self.assertTrue(lines[n].endswith(" (7 BE)"), lines[n])
+                self.assertIn(", r \u2208 \u211d", lines[n + 2])
+                self.assertEqual(lines[n + 4],
+                                 "  Zeichnen Sie g und ihre Spurpunkte in ein Schr\u00e4gbild.")
+                # The room, then the blank line between tasks.
+                self.assertEqual(lines[n + 5:n + 6 + room], [""] * (room + 1), room)
+            self.assertEqual(lines[-2], " " * 67 + "Gesamt: 21 BE")
+
+
 def run_limited(limit, *args, stdout=subprocess.PIPE):
     """Runs the program from a shell after `ulimit <limit>`, with the signals
     at their defaults, as a user's shell would."""

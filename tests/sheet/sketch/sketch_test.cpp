@@ -370,7 +370,7 @@ TEST(SketchMarkup, DrawsTicksAcrossTheirAxis) {
   for (const WholeLine& line : lines) {
     const Sketch sketch = make_sketch(line, exact_trace_points(line));
     std::string svg;
-    append_sketch_svg(svg, sketch, 1, "1");
+    append_sketch_svg(svg, sketch, SketchShows::Solution, "1", "Skizze", "Achsen");
     std::string tikz;
     append_sketch_tikz(tikz, sketch);
     const std::vector<std::vector<Mark>> axes = {svg_lines(svg, "achse"),
@@ -385,6 +385,53 @@ TEST(SketchMarkup, DrawsTicksAcrossTheirAxis) {
         EXPECT_LT(alignment(ticks[format][t], axis), 0.05)
             << text_of(line) << (format == 0 ? " SVG" : " TikZ") << " tick " << t;
       }
+    }
+  }
+}
+
+bool same_marks(const std::vector<Mark>& a, const std::vector<Mark>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t n = 0; n < a.size(); ++n) {
+    if (a[n].x1 != b[n].x1 || a[n].y1 != b[n].y1 || a[n].x2 != b[n].x2 || a[n].y2 != b[n].y2) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The coordinate system a student draws in: the key's axes, ticks and
+// numbers, and nothing of g or its points; in SVG with its title and words.
+TEST(SketchMarkup, DrawsTheAxesAloneForAStudent) {
+  const WholeLine lines[] = {{{1, -4, -2}, {-2, 0, 2}}, {{3, 1, -1}, {-4, -5, -3}}};
+  for (const WholeLine& line : lines) {
+    const Sketch sketch = make_sketch(line, exact_trace_points(line));
+    std::string solution;
+    append_sketch_svg(solution, sketch, SketchShows::Solution, "1", "Skizze", "Worte");
+    std::string empty;
+    append_sketch_svg(empty, sketch, SketchShows::AxesOnly, "leer-1", "Leer", "Achsen");
+    EXPECT_TRUE(same_marks(svg_lines(empty, "achse"), svg_lines(solution, "achse")));
+    EXPECT_TRUE(same_marks(svg_path_pieces(empty, "strich"), svg_path_pieces(solution, "strich")));
+    for (const char* drawn : {"<circle", "class=\"gerade\"", "class=\"zug\"", ">S<"}) {
+      EXPECT_EQ(empty.find(drawn), std::string::npos) << drawn;
+      EXPECT_NE(solution.find(drawn), std::string::npos) << drawn;
+    }
+    EXPECT_NE(empty.find("class=\"skizze leer\""), std::string::npos);
+    EXPECT_NE(empty.find("<title id=\"titel-leer-1\">Leer</title>\n<desc "
+                         "id=\"beschreibung-leer-1\">Achsen</desc>"),
+              std::string::npos);
+    EXPECT_NE(
+        empty.find("aria-labelledby=\"titel-leer-1\" aria-describedby=\"beschreibung-leer-1\""),
+        std::string::npos);
+
+    std::string tikz;
+    append_sketch_tikz(tikz, sketch);
+    std::string empty_tikz;
+    append_empty_sketch_tikz(empty_tikz, sketch);
+    EXPECT_EQ(tikz_lines(empty_tikz, "->,gray!70!black").size(), 3u);
+    EXPECT_EQ(tikz_lines(empty_tikz, "gray!70!black").size(), sketch.ticks.size());
+    for (const char* drawn : {"\\fill", "very thick", "S_{"}) {
+      EXPECT_EQ(empty_tikz.find(drawn), std::string::npos) << drawn;
+      EXPECT_NE(tikz.find(drawn), std::string::npos) << drawn;
     }
   }
 }
