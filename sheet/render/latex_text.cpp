@@ -77,10 +77,11 @@ const LatexSpelling* spelled(char32_t code) {
 bool latex_can_set(std::string_view text, std::string* character) {
   for (std::size_t at = 0; at < text.size();) {
     const Utf8Character c = utf8_character(text, at);
-    const bool settable = (c.code >= 0x20 && c.code < 0x7F) || spelled(c.code) != nullptr ||
-                          kSetAsItIs.find(c.code) != std::u32string_view::npos;
+    const bool settable =
+        c.length > 0 && ((c.code >= 0x20 && c.code < 0x7F) || spelled(c.code) != nullptr ||
+                         kSetAsItIs.find(c.code) != std::u32string_view::npos);
     if (!settable) {
-      *character = std::string(text.substr(at, c.length));
+      *character = std::string(text.substr(at, std::max<std::size_t>(c.length, 1)));
       return false;
     }
     at += c.length;
@@ -92,6 +93,10 @@ std::string latex_text(std::string_view text) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
     const Utf8Character c = utf8_character(text, at);
+    if (c.length == 0) {  // not UTF-8: left out
+      ++at;
+      continue;
+    }
     if (const LatexSpelling* row = spelled(c.code)) {
       out += row->latex;
     } else if (c.code == U'-' && at + 1 < text.size() && text[at + 1] == '-') {

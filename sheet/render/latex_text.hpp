@@ -10,11 +10,12 @@
 namespace spurpunkte::sheet {
 
 // False when `text` holds a character pdflatex cannot set in such a
-// document; *character is then its UTF-8 bytes. `text` is valid UTF-8.
+// document, or a byte that is not UTF-8; *character is then its bytes.
 bool latex_can_set(std::string_view text, std::string* character);
 
 // `text`, which latex_can_set accepts, for a LaTeX paragraph: "\&", "\%",
 // "\textbackslash{}", the German low quotes lowered from their high ones.
+// Bytes that are not UTF-8 are left out.
 std::string latex_text(std::string_view text);
 
 }  // namespace spurpunkte::sheet

@@ -47,6 +47,7 @@ constexpr SetCase kSetCases[] = {
     {"\u0105", "\u0105"},
     {"\u4e2d\u6587", "\u4e2d"},
     {"\U0001f600", "\U0001f600"},
+    {"a\xff", "\xff"},
 };
 
 TEST(LatexText, KnowsWhatPdflatexCanSet) {
