@@ -60,6 +60,20 @@ const GoldenCase kGoldenCases[] = {
      "seed2026-gruppen2-loesungen.tex"},
     {{"-s", "2026", "-n", "1", "--gruppen", "2", "--ohne-rechenweg", "--format", "html"},
      "seed2026-gruppen2-ohne-rechenweg.html"},
+    // A class test: the teacher's title, points, room and a drawing task.
+    {{"-s", "2026", "-n", "2", "--titel", "1. Schulaufgabe & \u201eVektoren\u201c", "--punkte", "4",
+      "--platz", "3", "--zeichnen"},
+     "seed2026-schulaufgabe.txt"},
+    {{"-s", "2026", "-n", "2", "--gruppen", "2", "--titel",
+      "1. Schulaufgabe & \u201eVektoren\u201c", "--punkte", "4", "--platz", "3", "--zeichnen",
+      "--format", "latex"},
+     "seed2026-schulaufgabe.tex"},
+    {{"-s", "2026", "-n", "2", "--titel", "1. Schulaufgabe & <Vektoren>", "--punkte", "4",
+      "--platz", "3", "--zeichnen", "--format", "html"},
+     "seed2026-schulaufgabe.html"},
+    {{"-s", "2026", "-n", "1", "--titel", "Hausaufgabe \"2\" \\ 5", "--punkte", "2", "--format",
+      "json"},
+     "seed2026-hausaufgabe.json"},
 };
 
 // The same seed and options give the same bytes; the golden files were read
