@@ -16,10 +16,27 @@ const nextFrame = () => new Promise((resolve) => {
 
 const kUtf16 = new TextDecoder("utf-16le");
 
+// The rules of a sheet that hold for the whole document, which a shadow tree
+// does not read: @page, and the printed root's font size that the sheet's
+// rem and its own page breaks are measured in. A root rule for the screen
+// stays out, so that the page keeps its own look.
+function documentRules(rules, printed = false) {
+  const lifted = [];
+  for (const rule of rules) {
+    if (rule instanceof CSSPageRule || printed && rule instanceof CSSStyleRule && rule.selectorText === "html") {
+      lifted.push(rule.cssText);
+    } else if (rule instanceof CSSMediaRule) {
+      const inner = documentRules(rule.cssRules, rule.media.mediaText === "print");
+      if (inner.length > 0) lifted.push(`@media ${rule.media.mediaText} {\n${inner.join("\n")}\n}`);
+    }
+  }
+  return lifted;
+}
+
 class SheetView {
   // The sheet goes into `host`; `screenStyle` (a <template>) holds what the
   // page adds to its style on screen; `pageRules` (a <style> of the page)
-  // takes its @page rules.
+  // takes its rules for the whole document.
   constructor(host, screenStyle, pageRules) {
     this.root = host.attachShadow({ mode: "open" });
     this.screenStyle = screenStyle;
@@ -39,14 +56,7 @@ class SheetView {
     const body = document.importNode(head.body, false);
     const styles = [...head.querySelectorAll("style")].map((style) => document.importNode(style, true));
     this.root.replaceChildren(...styles, this.screenStyle.content.cloneNode(true), body);
-    // @page holds for the whole document: from a shadow tree it is not read.
-    const rules = [];
-    for (const style of styles) {
-      for (const rule of style.sheet.cssRules) {
-        if (rule instanceof CSSPageRule) rules.push(rule.cssText);
-      }
-    }
-    this.pageRules.textContent = rules.join("\n");
+    this.pageRules.textContent = styles.flatMap((style) => documentRules(style.sheet.cssRules)).join("\n");
 
     const [start, total] = [sheet.head[1], sheet.end - sheet.head[1] || 1];
     let started = performance.now();
