@@ -6,8 +6,9 @@
 
 // Each control and the option of spurpunkte-blatt it stands for, in the
 // form's order; a checked `inverted` box leaves its flag out, an `optional`
-// field left empty its option. A `part` option chooses what a format with a
-// students' part and a key holds; the other formats hold everything. A new
+// field left empty its option. A `part` option shapes only a format with a
+// students' part and a key (which part, the steps, room to work, a drawing
+// task); the other formats hold the whole sheet and take none of them. A new
 // option is a row here and a field in page.html with the same id.
 const kControls = [
   { id: "anzahl", option: "anzahl" },
@@ -17,8 +18,12 @@ const kControls = [
   { id: "filter", option: "filter" },
   { id: "teil", option: "teil", part: true },
   { id: "brueche", option: "brueche" },
+  { id: "ungekuerzt", option: "ungekuerzt" },
   { id: "rechenweg", option: "ohne-rechenweg", inverted: true, part: true },
+  { id: "zeichnen", option: "zeichnen", part: true },
   { id: "punkte", option: "punkte", optional: true },
+  { id: "titel", option: "titel", optional: true },
+  { id: "platz", option: "platz", optional: true, part: true },
   // Left empty, a new seed is drawn before the sheet is made.
   { id: "seed", option: "seed", optional: true },
 ];
@@ -56,6 +61,9 @@ const optionInfo = (name) => choices.options.find((o) => o.name === name);
 const controlOf = (option) => kControls.find((c) => c.option === option);
 const labelOf = (id) => document.querySelector(`label[for="${id}"]`).textContent.trim();
 const capitalised = (text) => text.charAt(0).toUpperCase() + text.slice(1);
+// "a, b und c"
+const listed = (words) => words.length < 2 ? words.join("")
+  : `${words.slice(0, -1).join(", ")} und ${words[words.length - 1]}`;
 
 // --- The form, built from the core's choices ---------------------------------
 
@@ -221,9 +229,11 @@ function focusFirstInvalid() {
 
 // "leer" (no sheet), "arbeitet" (one under way), "fertig" (the sheet of the
 // form's values), "veraltet" (a sheet of other values); `why` says why the
-// sheet shown is out of date.
+// sheet shown is out of date. While a sheet is made, the note stays as it
+// was: the page keeps its height under a hand about to click.
 function setState(state, why = "Die Einstellungen sind ge\u00e4ndert: das Blatt wird neu erstellt.") {
   element("ergebnis").dataset.zustand = state;
+  if (state === "arbeitet") return;
   element("veraltet").hidden = state !== "veraltet" || shown === null;
   element("veraltet").textContent = why;
 }
@@ -447,7 +457,7 @@ function showFormatHint() {
   const row = choices.formats.find((f) => f.name === format);
   element("format-hinweis").textContent = row.parts ? ""
     : `${kFormatWords[format] ?? format} enthält immer das ganze Blatt mit allen Lösungen, gleich `
-      + `was bei ${kControls.filter((c) => c.part).map((c) => `\u201e${labelOf(c.id)}\u201c`).join(" und ")} `
+      + `was bei ${listed(kControls.filter((c) => c.part).map((c) => `\u201e${labelOf(c.id)}\u201c`))} `
       + "gewählt ist.";
   if (shown) store({ ...withoutSeed(shown.values), format });
 }

@@ -38,6 +38,7 @@ class SheetView {
   // page adds to its style on screen; `pageRules` (a <style> of the page)
   // takes its rules for the whole document.
   constructor(host, screenStyle, pageRules) {
+    this.host = host;
     this.root = host.attachShadow({ mode: "open" });
     this.screenStyle = screenStyle;
     this.pageRules = pageRules;
@@ -55,6 +56,9 @@ class SheetView {
     this.title = head.title;
     const body = document.importNode(head.body, false);
     const styles = [...head.querySelectorAll("style")].map((style) => document.importNode(style, true));
+    // The old sheet's height is kept until the new one is all there, so that
+    // the page does not shrink and jump under a hand about to click.
+    this.host.style.minHeight = `${this.host.getBoundingClientRect().height}px`;
     this.root.replaceChildren(...styles, this.screenStyle.content.cloneNode(true), body);
     this.pageRules.textContent = styles.flatMap((style) => documentRules(style.sheet.cssRules)).join("\n");
 
@@ -79,11 +83,14 @@ class SheetView {
       }
       return true;
     };
-    return put(body, sheet.body);
+    const complete = await put(body, sheet.body);
+    if (complete) this.host.style.minHeight = "";
+    return complete;
   }
 
   clear() {
     ++this.showing;
+    this.host.style.minHeight = "";
     this.root.replaceChildren();
     this.title = "";
   }

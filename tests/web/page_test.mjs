@@ -49,8 +49,12 @@ const kFields = [
   { id: "filter", option: "--filter", select: true },
   { id: "teil", option: "--teil", select: true },
   { id: "brueche", option: "--brueche", flag: true },
+  { id: "ungekuerzt", option: "--ungekuerzt", flag: true },
   { id: "rechenweg", option: "--ohne-rechenweg", flag: true, inverted: true },
+  { id: "zeichnen", option: "--zeichnen", flag: true },
   { id: "punkte", option: "--punkte", optional: true },
+  { id: "titel", option: "--titel", optional: true },
+  { id: "platz", option: "--platz", optional: true },
   { id: "seed", option: "--seed" },
 ];
 
@@ -231,6 +235,10 @@ describe("the page", () => {
     { anzahl: "3", seed: "4", teil: "aufgaben", gruppen: "3", punkte: "100" },
     { anzahl: "3", seed: "4", teil: "loesungen", rechenweg: false },
     { anzahl: "2", seed: "12", gruppen: "6", brueche: true },
+    { anzahl: "4", seed: "21", ungekuerzt: true, von: "-9", bis: "9" },
+    { anzahl: "3", seed: "6", titel: "1. Schulaufgabe <Gruppe> & \"Nachtermin\"", platz: "4", zeichnen: true,
+      punkte: "5" },
+    { anzahl: "2", seed: "6", gruppen: "2", teil: "aufgaben", platz: "20", zeichnen: true, brueche: true },
   ];
 
   test("shows the command line's sheet for every option", async () => {
@@ -292,6 +300,8 @@ describe("the page", () => {
     { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben", punkte: "12" },
     { anzahl: "2", seed: "31", teil: "loesungen", rechenweg: false, punkte: "99" },
     { anzahl: "2", seed: "31", gruppen: "3", rechenweg: false, filter: "keine" },
+    { anzahl: "2", seed: "44", titel: "Stegreifaufgabe", platz: "5", zeichnen: true, ungekuerzt: true },
+    { anzahl: "2", seed: "44", teil: "aufgaben", titel: "Hausaufgabe \u00e4\u00f6\u00fc", platz: "1" },
   ];
 
   test("downloads every format for every part, the whole sheet where a format holds everything", async () => {
@@ -308,7 +318,8 @@ describe("the page", () => {
         const whole = expected.status === 2;
         if (whole) {
           // A part chosen that this format has not: it holds the whole sheet.
-          expected = cli(spelledOut({ ...values, teil: "beide", rechenweg: true }, format));
+          expected = cli(spelledOut({ ...values, teil: "beide", rechenweg: true, platz: "", zeichnen: false },
+                                    format));
         }
         const hint = await page.$eval("#format-hinweis", (p) => p.textContent);
         const wholeFormat = cli(["-n", "1", "-s", "1", "--teil", "aufgaben", "--format", format]).status === 2;
@@ -453,7 +464,8 @@ describe("the page", () => {
     const context = await newContext();
     const page = await openPage(context);
     const first = { anzahl: "5", seed: "123", von: "-4", bis: "6", filter: "unendlich", gruppen: "2",
-                    teil: "aufgaben", brueche: true, rechenweg: false, punkte: "6" };
+                    teil: "aufgaben", brueche: true, rechenweg: false, punkte: "6", ungekuerzt: true,
+                    titel: "2. Schulaufgabe & Co #1", platz: "3", zeichnen: true };
     await makeSheet(page, first);
     const firstBody = await shownBody(page);
     const firstValues = await formValues(page);
@@ -590,6 +602,11 @@ describe("the page", () => {
               punkte: "\u201ePunkte je Aufgabe\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e0\u201c" } },
     { form: { punkte: "101" },
       says: { punkte: "\u201ePunkte je Aufgabe\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e101\u201c" } },
+    { form: { platz: "21", titel: "x".repeat(81) },
+      says: { titel: "\u201eTitel\u201c: der Titel darf h\u00f6chstens 80 Zeichen lang sein, nicht 81",
+              platz: "\u201ePlatz zum Rechnen\u201c: der Platz in Zentimetern muss zwischen 1 und 20 liegen, nicht \u201e21\u201c" } },
+    { form: { platz: "zwei" },
+      says: { platz: "\u201ePlatz zum Rechnen\u201c erwartet eine ganze Zahl, nicht \u201ezwei\u201c" } },
     { form: { punkte: "drei" },
       says: { punkte: "\u201ePunkte je Aufgabe\u201c erwartet eine ganze Zahl, nicht \u201edrei\u201c" } },
     { form: { von: "1", bis: "1" },
@@ -606,7 +623,8 @@ describe("the page", () => {
     const page = await openPage(context);
     for (const c of kInvalidCases) {
       const label = JSON.stringify(c.form);
-      await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle", punkte: "" });
+      await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle", punkte: "", platz: "",
+                              titel: "" });
       assert.equal(await state(page), "fertig", label);
       await makeSheet(page, c.form);
       assert.equal(await state(page), "veraltet", label);
@@ -682,6 +700,8 @@ describe("the page", () => {
     { form: { anzahl: "25", seed: "3" }, key: true },
     { form: { anzahl: "10", seed: "5", gruppen: "3", teil: "aufgaben" }, key: false },
     { form: { anzahl: "4", seed: "5", gruppen: "2", teil: "loesungen", rechenweg: false }, key: true },
+    { form: { anzahl: "5", seed: "8", gruppen: "2", teil: "aufgaben", titel: "1. Schulaufgabe", platz: "7",
+              zeichnen: true, punkte: "4" }, key: false },
   ];
 
   test("prints the sheet alone, page for page as the sheet printed on its own", async () => {
