@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sheet/draw/exact_trace.hpp"
+#include "tests/sheet/draw/chi_square.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -63,14 +64,6 @@ std::vector<WholeLine> accepted_candidates(const ExerciseConditions& conditions)
     }
   }
   return all;
-}
-
-// The 0.1% point of chi-square with `degrees` degrees of freedom
-// (Wilson-Hilferty), loose enough that a fixed seed never flakes.
-double chi_square_limit(int degrees) {
-  const double k = degrees;
-  const double c = 1 - 2 / (9 * k) + 3.09 * std::sqrt(2 / (9 * k));
-  return k * c * c * c;
 }
 
 struct SameLineCase {

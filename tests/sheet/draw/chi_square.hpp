@@ -1,0 +1,16 @@
+// The limit a chi-square statistic of a uniformity test stays below.
+#pragma once
+
+#include <cmath>
+
+namespace spurpunkte::sheet {
+
+// The 0.1% point of chi-square with `degrees` degrees of freedom
+// (Wilson-Hilferty), loose enough that a fixed seed never flakes.
+inline double chi_square_limit(int degrees) {
+  const double k = degrees;
+  const double c = 1 - 2 / (9 * k) + 3.09 * std::sqrt(2 / (9 * k));
+  return k * c * c * c;
+}
+
+}  // namespace spurpunkte::sheet
