@@ -3,9 +3,11 @@
 #include <random>
 #include <vector>
 
+#include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/options.hpp"
 #include "sheet/render/content.hpp"
+#include "sheet/render/wording.hpp"
 
 #ifndef SPURPUNKTE_VERSION
 #define SPURPUNKTE_VERSION "unbekannt"
@@ -42,6 +44,50 @@ std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
   return "es gibt keine solche Gerade";
 }
 
+std::string plane_impossibility_text(PlaneImpossibility why, const PlaneConditions& c) {
+  const std::string lower = std::to_string(c.lower);
+  const std::string upper = std::to_string(c.upper);
+  switch (why) {
+    case PlaneImpossibility::NoPositiveValue:
+      return "der erste Koeffizient einer Ebenengleichung ist positiv, und mit den Werten von " +
+             lower + " bis " + upper + " gibt es keinen; es gibt keine solche Ebene";
+    case PlaneImpossibility::FilterNeedsZero:
+      return "der Filter braucht den Wert 0, der nicht zwischen " + lower + " und " + upper +
+             " liegt; es gibt keine solche Ebene";
+    case PlaneImpossibility::PointsNeedZero:
+      return "jeder Spurpunkt einer Ebene hat zwei Koordinaten 0, die nicht zwischen " + lower +
+             " und " + upper +
+             " liegen; es gibt keine solche Ebene (mit --brueche sind Spurpunkte au\u00dferhalb "
+             "der Grenzen erlaubt)";
+    case PlaneImpossibility::BoundsTooWide:
+      return plane_bounds_text();
+    case PlaneImpossibility::None:
+      break;
+  }
+  return "es gibt keine solche Ebene";
+}
+
+// What a draw short of lines or planes says: `plural` names them, `found`
+// were drawn of `asked` in `groups` groups.
+std::string shortage_text(DrawOutcome outcome, std::string_view plural, std::size_t found,
+                          std::int64_t asked, int groups, int count) {
+  const std::string noun(plural);
+  if (outcome == DrawOutcome::AllThereAre) {
+    if (groups > 1) {
+      return "es gibt zu wenige solche " + noun + " f\u00fcr " + std::to_string(groups) +
+             " Gruppen mit je " + std::to_string(count) +
+             " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
+             "Gruppen oder andere Grenzen helfen.";
+    }
+    return "es gibt nur " + std::to_string(found) + " solche " + noun +
+           "; das Blatt enth\u00e4lt alle.";
+  }
+  return "passende " + noun + " sind zu selten; nach " + std::to_string(kMaxSampleTries) +
+         " Versuchen nur " + std::to_string(found) + " von " + std::to_string(asked) +
+         " gefunden. Kein Blatt geschrieben; weniger Aufgaben, " +
+         (groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
+}
+
 }  // namespace
 
 std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count) {
@@ -49,14 +95,9 @@ std::string draw_message(const Draw& draw, const ExerciseConditions& conditions,
     case DrawOutcome::Impossible:
       return impossibility_text(draw.impossibility, conditions);
     case DrawOutcome::TooRare:
-      return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-             " Versuchen nur " + std::to_string(draw.lines.size()) + " von " +
-             std::to_string(count) +
-             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche "
-             "helfen.";
     case DrawOutcome::AllThereAre:
-      return "es gibt nur " + std::to_string(draw.lines.size()) +
-             " solche Geraden; das Blatt enth\u00e4lt alle.";
+      return shortage_text(draw.outcome, topic_info(Topic::Lines).plural, draw.lines.size(), count,
+                           1, count);
     case DrawOutcome::Complete:
       break;
   }
@@ -70,24 +111,57 @@ std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& 
     case DrawOutcome::Impossible:
       return impossibility_text(draw.impossibility, conditions);
     case DrawOutcome::AllThereAre:
-      return "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
-             " Gruppen mit je " + std::to_string(count) +
-             " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
-             "Gruppen oder andere Grenzen helfen.";
     case DrawOutcome::TooRare: {
       std::size_t found = 0;
       for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
-      return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-             " Versuchen nur " + std::to_string(found) + " von " +
-             std::to_string(std::int64_t{groups} * count) +
-             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere "
-             "Grenzen oder --brueche helfen.";
+      return shortage_text(draw.outcome, topic_info(Topic::Lines).plural, found,
+                           std::int64_t{groups} * count, groups, count);
     }
     case DrawOutcome::Complete:
       break;
   }
   return "";
 }
+
+std::string plane_draw_message(const PlaneGroupDraw& draw, const PlaneConditions& conditions,
+                               int count) {
+  const int groups = static_cast<int>(draw.groups.size());
+  std::size_t found = 0;
+  for (const std::vector<WholePlane>& group : draw.groups) found += group.size();
+  switch (draw.outcome) {
+    case DrawOutcome::Impossible:
+      return plane_impossibility_text(draw.impossibility, conditions);
+    case DrawOutcome::AllThereAre:
+    case DrawOutcome::TooRare:
+      return shortage_text(draw.outcome, topic_info(Topic::Planes).plural, found,
+                           std::int64_t{groups} * count, groups, count);
+    case DrawOutcome::Complete:
+      break;
+  }
+  return "";
+}
+
+namespace {
+
+// The sheet of planes the options ask for; false, with the run's messages
+// and status set, when there is none.
+bool compose_plane_sheet(const SheetOptions& options, std::uint64_t seed, RandomSource& random,
+                         Sheet* sheet, SheetRunResult* result) {
+  const PlaneConditions conditions = plane_conditions(options);
+  const PlaneGroupDraw draw = draw_plane_groups(conditions, options.groups, options.count, random);
+  const std::string message = plane_draw_message(draw, conditions, options.count);
+  if (!message.empty()) result->messages = "spurpunkte-blatt: " + message + "\n";
+  // One group short of planes is a sheet of all there are; several are none.
+  const bool all_of_one = options.groups == 1 && draw.outcome == DrawOutcome::AllThereAre;
+  if (draw.outcome != DrawOutcome::Complete && !all_of_one) {
+    result->status = kExitNoSheet;
+    return false;
+  }
+  *sheet = make_plane_sheet(seed, conditions, draw.groups);
+  return true;
+}
+
+}  // namespace
 
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   SheetRunResult result;
@@ -111,7 +185,9 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   const std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
   RandomSource random = seeded_random_source(seed);
   Sheet sheet;
-  if (options.groups == 1) {
+  if (options.topic == Topic::Planes) {
+    if (!compose_plane_sheet(options, seed, random, &sheet, &result)) return result;
+  } else if (options.groups == 1) {
     const Draw draw = draw_lines(options.conditions, options.count, random);
     const std::string message = draw_message(draw, options.conditions, options.count);
     if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
 
 namespace spurpunkte::sheet {
@@ -30,6 +31,10 @@ std::string draw_message(const Draw& draw, const ExerciseConditions& conditions,
 // The same for a draw of several groups, which makes a sheet only when
 // complete: one German line, empty when it is.
 std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
+                               int count);
+
+// The same for a draw of planes: one German line, empty when it is complete.
+std::string plane_draw_message(const PlaneGroupDraw& draw, const PlaneConditions& conditions,
                                int count);
 
 // A seed drawn from the system's randomness, below 2^53 like every seed.

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "sheet/draw/filters.hpp"
+#include "sheet/draw/plane_filters.hpp"
 #include "sheet/quoted.hpp"
 #include "sheet/render/text_width.hpp"
+#include "sheet/render/wording.hpp"
 #include "sheet/typed_names.hpp"
 
 namespace spurpunkte::sheet {
@@ -25,7 +27,8 @@ enum class Option {
   Format,
   Output,
   Help,
-  Version
+  Version,
+  Topic
 };
 
 struct OptionName {
@@ -50,6 +53,7 @@ constexpr OptionName kOptions[] = {
     {"hilfe", 'h', Option::Help, false},
     {"help", 0, Option::Help, false},
     {"version", 0, Option::Version, false},
+    {"thema", 0, Option::Topic, true},
 };
 
 // What --teil takes.
@@ -167,8 +171,29 @@ bool apply_bound(std::int32_t* bound, const std::string& name, std::string_view 
   return false;
 }
 
+// The filters of planes; their names alone, no digits.
+bool apply_plane_filter(SheetOptions* options, const std::string& name, std::string_view value,
+                        std::string* error) {
+  const std::string folded = folded_name(value);
+  NameHint hint;
+  std::vector<std::string> known;
+  for (const PlaneFilterInfo& filter : kPlaneFilters) {
+    if (folded == filter.name) {
+      options->plane_filter = filter.filter;
+      return true;
+    }
+    offer_name(hint, folded, filter.name, filter.name);
+    known.emplace_back(filter.name);
+  }
+  *error =
+      name + ": unbekannter Filter f\u00fcr Ebenen " + quoted(value) + hint_or_list(hint, known);
+  return false;
+}
+
+// Of the sheet's topic, which may come later on the command line.
 bool apply_filter(SheetOptions* options, const std::string& name, std::string_view value,
                   std::string* error) {
+  if (options->topic == Topic::Planes) return apply_plane_filter(options, name, value, error);
   const std::string folded = folded_name(value);
   NameHint hint;
   std::vector<std::string> known;
@@ -216,6 +241,19 @@ bool apply_format(SheetOptions* options, const std::string& name, std::string_vi
   return true;
 }
 
+bool apply_topic(SheetOptions* options, const std::string& name, std::string_view value,
+                 std::string* error) {
+  NameHint hint;
+  std::vector<std::string> known;
+  const TopicInfo* topic = named_row<TopicInfo>(kTopics, value, &hint, &known);
+  if (topic == nullptr) {
+    *error = name + ": unbekanntes Thema " + quoted(value) + hint_or_list(hint, known);
+    return false;
+  }
+  options->topic = topic->topic;
+  return true;
+}
+
 bool apply_part(SheetOptions* options, const std::string& name, std::string_view value,
                 std::string* error) {
   NameHint hint;
@@ -243,7 +281,10 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
     case Option::Upper:
       return apply_bound(&options->conditions.upper, name, value, error);
     case Option::Filter:
-      return apply_filter(options, name, value, error);
+      // Read once the topic is known, after every other option.
+      return true;
+    case Option::Topic:
+      return apply_topic(options, name, value, error);
     case Option::Format:
       return apply_format(options, name, value, error);
     case Option::Output:
@@ -297,6 +338,11 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
                          std::string* error) {
   *options = SheetOptions{};
   bool options_ended = false;
+  struct FilterValue {
+    std::string shown;
+    std::string_view value;
+  };
+  std::vector<FilterValue> filters;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string_view argument = arguments[at];
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
@@ -345,13 +391,23 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
       }
       value = arguments[++at];
     }
+    if (option->option == Option::Filter) filters.push_back({shown, *value});
     if (!apply(options, *option, shown, value.value_or(""), error)) return false;
+  }
+  for (const FilterValue& filter : filters) {
+    if (!apply_filter(options, quoted(filter.shown), filter.value, error)) return false;
   }
   if (options->action != SheetAction::MakeSheet) return true;
   if (options->conditions.lower > options->conditions.upper) {
     *error = "\u201e--von\u201c (" + std::to_string(options->conditions.lower) +
              ") liegt \u00fcber \u201e--bis\u201c (" + std::to_string(options->conditions.upper) +
              ")";
+    return false;
+  }
+  if (prove_planes_impossible(plane_conditions(*options)) == PlaneImpossibility::BoundsTooWide &&
+      options->topic == Topic::Planes) {
+    *error = plane_bounds_text() + ", nicht von " + std::to_string(options->conditions.lower) +
+             " bis " + std::to_string(options->conditions.upper);
     return false;
   }
   if (!format_info(options->format).parts) {
@@ -412,7 +468,23 @@ std::string filter_help() {
     }
     out += '\n';
   }
+  out += std::string(kHelpIndent) + "mit --thema ebenen:\n";
+  for (const PlaneFilterInfo& filter : kPlaneFilters) {
+    std::string text = std::string(filter.name) + ": " + std::string(filter.help);
+    if (filter.filter == kDefaultPlaneFilter) text += " (Vorgabe)";
+    out += help_paragraph(kHelpIndent, text);
+  }
   return out;
+}
+
+std::string topic_help() {
+  std::vector<std::string> topics;
+  for (const TopicInfo& topic : kTopics) {
+    std::string text = std::string(topic.name) + ": " + std::string(topic.help);
+    if (topic.topic == SheetOptions{}.topic) text += " (Vorgabe)";
+    topics.push_back(text);
+  }
+  return help_paragraph("      --thema T      ", listed(topics, ", "));
 }
 
 std::string format_help() {
@@ -457,14 +529,16 @@ std::string sheet_usage() {
   return "Aufruf: spurpunkte-blatt [OPTIONEN]\n"
          "Erstellt ein Arbeitsblatt mit Aufgaben zu den Spurpunkten von Geraden\n"
          "und einem L\u00f6sungsteil. Keine Gerade kommt auf einem Blatt zweimal vor,\n"
-         "auch nicht mit anderem Aufpunkt oder Richtungsvektor.\n"
+         "auch nicht mit anderem Aufpunkt oder Richtungsvektor. Mit --thema ebenen\n"
+         "geht es um die Spurpunkte und Spurgeraden von Ebenen; auch keine Ebene\n"
+         "kommt zweimal vor.\n"
          "\n"
          "  -n, --anzahl K     so viele Aufgaben, 1 bis 1000 (Vorgabe 10)\n"
          "  -s, --seed S       Startwert des Zufalls, 0 bis 9007199254740991; derselbe\n"
          "                     Startwert mit denselben Optionen ergibt dasselbe Blatt\n"
          "      --von N        kleinster Wert der gegebenen Zahlen (Vorgabe -5)\n"
          "      --bis N        gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe 5)\n" +
-         filter_help() +
+         topic_help() + filter_help() +
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n" +
@@ -473,9 +547,23 @@ std::string sheet_usage() {
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"
          "\n"
-         "Exit-Status: 0 Blatt erstellt (bei zu wenigen m\u00f6glichen Geraden mit allen),\n"
-         "1 keine, zu seltene oder f\u00fcr die Gruppen zu wenige passende Geraden,\n"
+         "Exit-Status: 0 Blatt erstellt (bei zu wenigen m\u00f6glichen Geraden oder Ebenen\n"
+         "mit allen), 1 keine, zu seltene oder f\u00fcr die Gruppen zu wenige passende\n"
+         "Geraden oder Ebenen,\n"
          "2 falscher Aufruf oder Schreibfehler.\n";
+}
+
+std::string plane_bounds_text() {
+  const std::string most = std::to_string(kMaxWholePlaneBound);
+  return "\u201e--von\u201c und \u201e--bis\u201c liegen f\u00fcr Ebenen ohne "
+         "\u201e--brueche\u201c "
+         "zwischen -" +
+         most + " und " + most;
+}
+
+PlaneConditions plane_conditions(const SheetOptions& options) {
+  return {options.conditions.lower, options.conditions.upper, options.plane_filter,
+          options.conditions.fractions};
 }
 
 }  // namespace spurpunkte::sheet

@@ -10,7 +10,8 @@ const kControls = [
   { id: "seed", option: "--seed", kind: "value", standard: "" },
   { id: "von", option: "--von", kind: "value", standard: "-5" },
   { id: "bis", option: "--bis", kind: "value", standard: "5" },
-  { id: "filter", option: "--filter", kind: "value", standard: "alle" },
+  { id: "thema", option: "--thema", kind: "value", standard: "geraden" },
+  { id: "filter", option: "--filter", kind: "value", standard: () => topicFilters()[0][0] },
   { id: "gruppen", option: "--gruppen", kind: "value", standard: "1" },
   { id: "teil", option: "--teil", kind: "value", standard: "beide" },
   { id: "brueche", option: "--brueche", kind: "flag", standard: false },
@@ -25,6 +26,25 @@ const kFormats = {
   json: { extension: "json", type: "application/json;charset=utf-8" },
   moodle: { extension: "xml", type: "application/xml;charset=utf-8" },
 };
+
+// The filters of each topic as [value, words], its default first. Lines
+// keep the choices page.html starts with, which lists theirs first too.
+const kPlaneFilters = [
+  ["allgemein", "allgemeine Lage: drei Spurpunkte und ihr Spurdreieck"],
+  ["parallel", "parallel zu einer Koordinatenachse"],
+  ["ursprung", "durch den Ursprung"],
+  ["alle", "alle Ebenen, jede gleich wahrscheinlich"],
+];
+let lineFilters = null;
+
+function topicFilters() {
+  return element("thema").value === "ebenen" ? kPlaneFilters : lineFilters;
+}
+
+function showTopicFilters() {
+  element("filter").replaceChildren(
+    ...topicFilters().map(([value, words], n) => new Option(words, value, n === 0, n === 0)));
+}
 
 const kExitSheet = 0;
 const kProgramPrefix = "spurpunkte-blatt: ";
@@ -90,13 +110,17 @@ async function loadSheetModule() {
 
 // --- Form and messages ---------------------------------------------------
 
+function standardOf(control) {
+  return typeof control.standard === "function" ? control.standard() : control.standard;
+}
+
 function formArguments() {
   const args = [];
   for (const control of kControls) {
     const input = element(control.id);
     if (control.kind === "flag") {
       if (input.checked !== control.standard) args.push(control.option);
-    } else if (control.kind === "value" && input.value.trim() !== control.standard) {
+    } else if (control.kind === "value" && input.value.trim() !== standardOf(control)) {
       args.push(control.option, input.value.trim());
     }
   }
@@ -219,6 +243,8 @@ async function start() {
       "Dieser Browser kann das Blatt nicht erstellen (WebAssembly fehlt): " + error.message;
     return;
   }
+  lineFilters = [...element("filter").options].map((option) => [option.value, option.text]);
+  element("thema").addEventListener("change", showTopicFilters);
   element("formular").addEventListener("submit", makeSheet);
   element("drucken").addEventListener("click", printSheet);
   element("herunterladen").addEventListener("click", downloadSheet);

@@ -24,8 +24,8 @@ struct PlaneFilterInfo {
 };
 
 inline constexpr PlaneFilterInfo kPlaneFilters[] = {
-    {PlaneFilter::General, "allgemein", "drei Achsenpunkte (allgemeine Lage)",
-     "drei Achsenpunkte und ihr Spurdreieck (Voreinstellung)"},
+    {PlaneFilter::General, "allgemein", "drei Spurpunkte, allgemeine Lage",
+     "drei Spurpunkte und ihr Spurdreieck"},
     {PlaneFilter::ParallelToAxis, "parallel", "parallel zu einer Koordinatenachse",
      "parallel zu einer Koordinatenachse"},
     {PlaneFilter::ThroughOrigin, "ursprung", "durch den Ursprung", "durch den Ursprung"},

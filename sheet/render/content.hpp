@@ -9,14 +9,24 @@
 
 #include "sheet/draw/exact_trace.hpp"
 #include "sheet/draw/filters.hpp"
+#include "sheet/draw/plane_conditions.hpp"
+#include "sheet/draw/plane_filters.hpp"
+#include "sheet/draw/plane_trace.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {
 
+// What the exercises of a sheet are about: lines and their trace points, or
+// planes and their axis points and trace lines.
+enum class Topic { Lines, Planes };
+
+// A line with its solutions, or on a sheet of planes a plane with its own.
 struct SheetExercise {
   WholeLine line;
   ExactTracePoints trace;
+  WholePlane plane{};
+  PlaneTraces plane_traces{};
 };
 
 // One version of the sheet: "Gruppe A", "Gruppe B", ...; a sheet of one
@@ -32,8 +42,10 @@ enum class SheetPart { Exercises, Key, Both };
 
 struct Sheet {
   std::uint64_t seed = 0;
-  ExerciseConditions conditions;
-  std::vector<SheetGroup> groups;  // at least one
+  Topic topic = Topic::Lines;
+  ExerciseConditions conditions;                   // on a sheet of planes, its bounds and fractions
+  PlaneFilter plane_filter = kDefaultPlaneFilter;  // on a sheet of planes
+  std::vector<SheetGroup> groups;                  // at least one
   SheetPart part = SheetPart::Both;
   bool worked_steps = true;  // the key shows each plane's step, not only its result
 };
@@ -61,5 +73,10 @@ Sheet make_group_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
 // A sheet of one group.
 Sheet make_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
                  const std::vector<WholeLine>& lines);
+
+// A sheet of planes, one group per list; `conditions` gives its bounds and
+// fractions, its mode is not used.
+Sheet make_plane_sheet(std::uint64_t seed, const PlaneConditions& conditions,
+                       const std::vector<std::vector<WholePlane>>& groups);
 
 }  // namespace spurpunkte::sheet

@@ -1,9 +1,11 @@
 #include <array>
 #include <string>
 
+#include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
+#include "sheet/sketch/plane_sketch.hpp"
 #include "sheet/sketch/sketch.hpp"
 #include "sheet/sketch/svg.hpp"
 
@@ -58,10 +60,27 @@ StepSpelling page_step_spelling() {
   return spelling;
 }
 
-void append_solution(std::string& out, const SheetExercise& exercise, const Sketch& sketch,
-                     bool worked) {
+// An axis point's name opens the same unbroken run.
+std::string unbroken_axis_point(int axis) {
+  return "<span class=\"formelpunkt\">S<sub>" + std::to_string(axis + 1) + "</sub>";
+}
+
+void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise,
+                     const Sketch& sketch) {
+  const bool worked = sheet.worked_steps;
   out += "<ul>\n";
-  if (worked) {
+  if (sheet.topic == Topic::Planes) {
+    const StepSpelling step = page_step_spelling();
+    PlaneSpelling spelling = kHtmlPlaneSpelling;
+    spelling.step = &step;
+    spelling.axis_point = unbroken_axis_point;
+    spelling.vector = html_column_vector;
+    spelling.keep_open = "<span class=\"formelpunkt\">";
+    spelling.keep_close = "</span>";
+    for (const std::string& answer : plane_answers(exercise, worked, spelling)) {
+      out += "<li>" + answer + "</li>\n";
+    }
+  } else if (worked) {
     const StepSpelling spelling = page_step_spelling();
     for (const WorkedStep& step : worked_steps(exercise)) {
       out += "<li>" + spell_step(step, spelling) + "</li>\n";
@@ -73,10 +92,8 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
              "</li>\n";
     }
   }
-  for (const int plane : sketch.outside) {
-    out += "<li><em>" +
-           outside_words(kPlanes[static_cast<std::size_t>(plane)], kHtmlAnswerSpelling) +
-           ".</em></li>\n";
+  for (const std::string_view name : sketch.outside) {
+    out += "<li><em>" + outside_words(name, kHtmlAnswerSpelling) + ".</em></li>\n";
   }
   out += "</ul>\n";
 }
@@ -120,25 +137,36 @@ constexpr const char* kStyle =
     "@media print{body{max-width:none;padding:0;font-size:11pt}.loesung{font-size:10pt;"
     "line-height:1.3}.neue-seite{margin-top:0;break-before:page}}\n";
 
+// A plane's block takes the whole width, its answers beside the sketch.
+constexpr const char* kPlaneStyle =
+    ".ebene{display:flex;flex-wrap:wrap;gap:0 1rem;align-items:flex-start}"
+    ".ebene>div{flex:1 1 20rem}\n"
+    "@media print,(min-width:40rem){.loesung.ebene{width:100%;margin-right:0}}\n";
+
 std::string whole_html(std::int32_t v) {
   return html_number(v);
 }
 
 void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
                           bool two_columns) {
-  out += "<header class=\"kopf\"><h1>" + std::string(kTitle) + "</h1><span class=\"startwert\">" +
-         seed_words(sheet) + "</span></header>\n";
+  const TopicInfo& topic = topic_info(sheet.topic);
+  out += "<header class=\"kopf\"><h1>" + std::string(topic.title) +
+         "</h1><span class=\"startwert\">" + seed_words(sheet) + "</span></header>\n";
   if (!group.name.empty()) out += "<p class=\"gruppe\">" + group.name + "</p>\n";
   out += "<p class=\"felder\">";
   for (const std::string_view field : kStudentFields) {
     out += "<span>" + std::string(field) + ":</span>";
   }
-  out += "</p>\n<p>" + std::string(kTask) + "</p>\n";
+  out += "</p>\n<p>" + std::string(topic.task) + "</p>\n";
   out += two_columns ? "<ol class=\"aufgaben zweispaltig\">\n" : "<ol class=\"aufgaben\">\n";
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const WholeLine& line = group.exercises[n].line;
-    out += "<li><strong>Aufgabe " + std::to_string(n + 1) +
-           "</strong> g: x\u20d7 = " + column(line.a) + " + r \u00b7 " + column(line.b) + "</li>\n";
+    out += "<li><strong>Aufgabe " + std::to_string(n + 1) + "</strong> ";
+    if (sheet.topic == Topic::Planes) {
+      out += plane_equation(group.exercises[n].plane, kHtmlPlaneSpelling) + "</li>\n";
+      continue;
+    }
+    out += "g: x\u20d7 = " + column(line.a) + " + r \u00b7 " + column(line.b) + "</li>\n";
   }
   out += "</ol>\n";
 }
@@ -150,9 +178,16 @@ void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group,
   out += "<div class=\"raster\">\n";
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const SheetExercise& exercise = group.exercises[n];
-    const Sketch sketch = make_sketch(exercise.line, exercise.trace);
-    out += "<div class=\"loesung\">\n<strong>Aufgabe " + std::to_string(n + 1) + "</strong>\n";
-    append_solution(out, exercise, sketch, sheet.worked_steps);
+    const Sketch sketch = sheet.topic == Topic::Planes
+                              ? make_plane_sketch(exercise.plane, exercise.plane_traces)
+                              : make_sketch(exercise.line, exercise.trace);
+    // A plane's answers are twice a line's: its block takes the whole
+    // width, the answers beside the sketch.
+    const bool plane = sheet.topic == Topic::Planes;
+    out += plane ? "<div class=\"loesung ebene\">\n<div>" : "<div class=\"loesung\">\n";
+    out += "<strong>Aufgabe " + std::to_string(n + 1) + "</strong>\n";
+    append_solution(out, sheet, exercise, sketch);
+    if (plane) out += "</div>\n";
     // Ids are unique in the page: "3" in the first group, "B3" in the second.
     std::string id = group_index == 0 ? "" : std::string(1, static_cast<char>('A' + group_index));
     id += std::to_string(n + 1);
@@ -173,9 +208,10 @@ std::string render_html(const Sheet& sheet) {
       "<head>\n<meta charset=\"utf-8\"/>\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
       "<title>";
-  out += kTitle;
+  out += topic_info(sheet.topic).title;
   out += "</title>\n<style>\n";
   out += kStyle;
+  if (sheet.topic == Topic::Planes) out += kPlaneStyle;
   out += sketch_svg_style();
   out += "</style>\n</head>\n<body>\n";
   // Each part of each group starts a printed page.

@@ -1,6 +1,8 @@
 #include <string>
 
+#include "sheet/render/plane_json.hpp"
 #include "sheet/render/render.hpp"
+#include "sheet/render/wording.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -34,7 +36,12 @@ void append_plane(std::string& out, const PlaneDescription& description, const E
          fraction_text(exact_trace_parameter(exercise.line.a[k], exercise.line.b[k])) + "\"}";
 }
 
-void append_exercises(std::string& out, const std::vector<SheetExercise>& exercises) {
+void append_exercises(std::string& out, const Sheet& sheet,
+                      const std::vector<SheetExercise>& exercises) {
+  if (sheet.topic == Topic::Planes) {
+    append_plane_exercises_json(out, exercises);
+    return;
+  }
   out += "[";
   for (std::size_t n = 0; n < exercises.size(); ++n) {
     const SheetExercise& exercise = exercises[n];
@@ -58,21 +65,25 @@ void append_exercises(std::string& out, const std::vector<SheetExercise>& exerci
 }  // namespace
 
 std::string render_json(const Sheet& sheet) {
-  std::string out = "{\"seed\": " + std::to_string(sheet.seed) +
-                    ", \"von\": " + std::to_string(sheet.conditions.lower) +
-                    ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
-                    std::string(filter_name(sheet.conditions.mode)) +
-                    "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") + ", ";
+  std::string out = "{\"seed\": " + std::to_string(sheet.seed);
+  // Sheets of lines keep the fields they always had.
+  if (sheet.topic != Topic::Lines) {
+    out += ", \"thema\": \"" + std::string(topic_info(sheet.topic).name) + "\"";
+  }
+  out += ", \"von\": " + std::to_string(sheet.conditions.lower) +
+         ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
+         std::string(sheet_filter_name(sheet)) +
+         "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") + ", ";
   if (sheet.groups.size() == 1) {
     out += "\"aufgaben\": ";
-    append_exercises(out, sheet.groups[0].exercises);
+    append_exercises(out, sheet, sheet.groups[0].exercises);
   } else {
     // Group names are "Gruppe A" to "Gruppe F": nothing to escape.
     out += "\"gruppen\": [";
     for (std::size_t g = 0; g < sheet.groups.size(); ++g) {
       if (g > 0) out += ", ";
       out += "{\"name\": \"" + sheet.groups[g].name + "\", \"aufgaben\": ";
-      append_exercises(out, sheet.groups[g].exercises);
+      append_exercises(out, sheet, sheet.groups[g].exercises);
       out += "}";
     }
     out += "]";

@@ -1,9 +1,11 @@
 #include <array>
 #include <string>
 
+#include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
+#include "sheet/sketch/plane_sketch.hpp"
 #include "sheet/sketch/sketch.hpp"
 #include "sheet/sketch/tikz.hpp"
 
@@ -37,10 +39,15 @@ constexpr SolutionSpelling kLatexAnswerSpelling = {
 };
 
 // Each plane's answer as a paragraph of its own, broken lines indented.
-void append_solution(std::string& out, const SheetExercise& exercise, const Sketch& sketch,
-                     bool worked) {
+void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise,
+                     const Sketch& sketch) {
+  const bool worked = sheet.worked_steps;
   const std::string paragraph = "\\hangindent=1.5em\\hangafter=1 ";
-  if (worked) {
+  if (sheet.topic == Topic::Planes) {
+    for (const std::string& answer : plane_answers(exercise, worked, kLatexPlaneSpelling)) {
+      out += paragraph + answer + "\\par\n";
+    }
+  } else if (worked) {
     for (const WorkedStep& step : worked_steps(exercise)) {
       out += paragraph + spell_step(step, kLatexSpelling) + "\\par\n";
     }
@@ -51,10 +58,8 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
              "\\par\n";
     }
   }
-  for (const int plane : sketch.outside) {
-    out += "\\emph{" +
-           outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexAnswerSpelling) +
-           ".}\\par\n";
+  for (const std::string_view name : sketch.outside) {
+    out += "\\emph{" + outside_words(name, kLatexAnswerSpelling) + ".}\\par\n";
   }
 }
 
@@ -79,7 +84,8 @@ constexpr const char* kPreamble =
 
 void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
                           bool two_columns) {
-  out += "{\\Large\\bfseries " + std::string(kTitle) + "}\\hfill{\\footnotesize " +
+  const TopicInfo& topic = topic_info(sheet.topic);
+  out += "{\\Large\\bfseries " + std::string(topic.title) + "}\\hfill{\\footnotesize " +
          seed_words(sheet) + "}\\par\n";
   if (!group.name.empty()) out += "\\smallskip{\\large\\bfseries " + group.name + "}\\par\n";
   out += "\\bigskip\n";
@@ -88,12 +94,16 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
     if (f > 0) out += "\\hfill ";
     out += std::string(kStudentFields[f]) + ": \\rule{" + blanks[f] + "}{0.4pt}";
   }
-  out += "\\par\n\\bigskip\n" + std::string(kTask) + "\\par\n\\medskip\n";
+  out += "\\par\n\\bigskip\n" + std::string(topic.task) + "\\par\n\\medskip\n";
   if (two_columns) out += "\\begin{multicols}{2}\n";
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const WholeLine& line = group.exercises[n].line;
-    out += "\\makebox[2.4cm][l]{\\textbf{Aufgabe " + std::to_string(n + 1) +
-           "}}$g\\colon\\ \\vec{x} = " + column(line.a) + " + r\\cdot " + column(line.b) +
+    out += "\\makebox[2.4cm][l]{\\textbf{Aufgabe " + std::to_string(n + 1) + "}}";
+    if (sheet.topic == Topic::Planes) {
+      out += plane_equation(group.exercises[n].plane, kLatexPlaneSpelling) + "\\par\\medskip\n";
+      continue;
+    }
+    out += "$g\\colon\\ \\vec{x} = " + column(line.a) + " + r\\cdot " + column(line.b) +
            "$\\par\\medskip\n";
   }
   if (two_columns) out += "\\end{multicols}\n";
@@ -105,11 +115,26 @@ void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group) {
          key_caption(sheet, group, whole_math) + ".}\\par\n\\bigskip\n";
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const SheetExercise& exercise = group.exercises[n];
-    const Sketch sketch = make_sketch(exercise.line, exercise.trace);
+    const Sketch sketch = sheet.topic == Topic::Planes
+                              ? make_plane_sketch(exercise.plane, exercise.plane_traces)
+                              : make_sketch(exercise.line, exercise.trace);
+    if (sheet.topic == Topic::Planes) {
+      // A plane's answers are twice a line's: each exercise a row, its
+      // answers beside its sketch, both hanging from the row's top.
+      out +=
+          "\\noindent\\begin{minipage}[t]{0.57\\textwidth}\\vspace{0pt}\\raggedright\n"
+          "\\textbf{Aufgabe " +
+          std::to_string(n + 1) + "}\\par\\smallskip\n";
+      append_solution(out, sheet, exercise, sketch);
+      out += "\\end{minipage}\\hfill\\begin{minipage}[t]{0.4\\textwidth}\\vspace{0pt}\\centering\n";
+      append_sketch_tikz(out, sketch);
+      out += "\n\\end{minipage}\\par\\bigskip\n";
+      continue;
+    }
     out += n % 2 == 0 ? "\\noindent" : "\\hfill";
     out += "\\begin{minipage}[t]{0.48\\textwidth}\\raggedright\n\\textbf{Aufgabe " +
            std::to_string(n + 1) + "}\\par\\smallskip\n";
-    append_solution(out, exercise, sketch, sheet.worked_steps);
+    append_solution(out, sheet, exercise, sketch);
     out += "\\smallskip\\centering\n";
     append_sketch_tikz(out, sketch);
     out += "\n\\end{minipage}";

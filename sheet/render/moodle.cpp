@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "sheet/render/plane_moodle.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
@@ -17,7 +18,7 @@ constexpr int kAnswerDecimals = 6;
 // interval are six-place decimals, so rounding to six places stays inside.
 constexpr std::string_view kRoundedTolerance = "0.005";
 
-constexpr std::string_view kRight = "Richtig.";
+constexpr std::string_view kRight = kRightAnswer;
 
 std::string whole_number(std::int32_t value) {
   return std::to_string(value);
@@ -54,7 +55,7 @@ constexpr std::array<Choice, 3> kChoices = {{
     {PlaneOutcome::LiesInPlane, "unendlich viele gemeinsame Punkte (g liegt in der Ebene)"},
 }};
 
-constexpr std::string_view kCell = "padding:0.2em 0.8em 0.2em 0;text-align:left";
+constexpr std::string_view kCell = kQuestionCell;
 constexpr std::string_view kVector =
     "border-left:1px solid;border-right:1px solid;border-radius:0.6em;padding:0 0.4em;"
     "text-align:right";
@@ -87,12 +88,6 @@ std::string choice_marker(const WorkedStep& step) {
     marker += right ? cloze_text(kRight) : cloze_text("Nein: " + spell_step(step, kHtmlSpelling));
   }
   return marker + "}";
-}
-
-std::string number_marker(const Fraction& value) {
-  const bool whole = value.denominator == 1;
-  return "{1:NUMERICAL:=" + decimal_text(value, whole ? 0 : kAnswerDecimals) + ":" +
-         std::string(whole ? "0" : kRoundedTolerance) + "#" + cloze_text(kRight) + "}";
 }
 
 // Weight 0 and "*": whatever is typed or left empty, the field costs nothing.
@@ -147,19 +142,31 @@ std::string general_feedback(const WorkedSteps& steps) {
 void append_question(std::string& out, const MoodleCategory& category,
                      const SheetExercise& exercise, std::size_t number, bool fractions) {
   const WorkedSteps steps = worked_steps(exercise);
+  append_cloze_question(out, category, number, question_text(exercise, steps, fractions),
+                        general_feedback(steps));
+}
+
+}  // namespace
+
+std::string number_marker(const Fraction& value) {
+  const bool whole = value.denominator == 1;
+  return "{1:NUMERICAL:=" + decimal_text(value, whole ? 0 : kAnswerDecimals) + ":" +
+         std::string(whole ? "0" : kRoundedTolerance) + "#" + cloze_text(kRight) + "}";
+}
+
+void append_cloze_question(std::string& out, const MoodleCategory& category, std::size_t number,
+                           const std::string& text, const std::string& feedback) {
   out += "  <question type=\"cloze\">\n    <name>\n      <text>";
   out +=
       xml_text("Spurpunkte \u2013 Aufgabe " + std::to_string(number) + " (" + category.label + ")");
   out += "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>";
-  out += cdata(question_text(exercise, steps, fractions));
+  out += cdata(text);
   out += "</text>\n    </questiontext>\n    <generalfeedback format=\"html\">\n      <text>";
-  out += cdata(general_feedback(steps));
+  out += cdata(feedback);
   out +=
       "</text>\n    </generalfeedback>\n    <penalty>0.3333333</penalty>\n"
       "    <hidden>0</hidden>\n  </question>\n";
 }
-
-}  // namespace
 
 std::string xml_text(std::string_view text) {
   static constexpr Replacement kXml[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}};
@@ -214,7 +221,8 @@ std::string decimal_text(const Fraction& value, int decimals) {
 
 MoodleCategory sheet_category(const Sheet& sheet) {
   const std::string seed = seed_words(sheet);
-  return {"$course$/Spurpunkte/" + seed, seed, sheet_caption(sheet, whole_number)};
+  return {"$course$/" + std::string(topic_info(sheet.topic).category) + "/" + seed, seed,
+          sheet_caption(sheet, whole_number)};
 }
 
 MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group) {
@@ -227,12 +235,18 @@ MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group) {
 }
 
 void append_moodle_questions(std::string& out, const MoodleCategory& category,
-                             std::span<const SheetExercise> exercises, bool fractions) {
+                             std::span<const SheetExercise> exercises, bool fractions,
+                             Topic topic) {
   out += "  <question type=\"category\">\n    <category>\n      <text>" + xml_text(category.path) +
          "</text>\n    </category>\n    <info format=\"html\">\n      <text>" +
          xml_text(category.description) + "</text>\n    </info>\n  </question>\n";
   for (std::size_t n = 0; n < exercises.size(); ++n) {
-    append_question(out, category, exercises[n], n + 1, fractions);
+    if (topic == Topic::Planes) {
+      append_cloze_question(out, category, n + 1, plane_question_text(exercises[n], fractions),
+                            plane_question_feedback(exercises[n]));
+    } else {
+      append_question(out, category, exercises[n], n + 1, fractions);
+    }
   }
 }
 
@@ -240,7 +254,7 @@ std::string render_moodle(const Sheet& sheet) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   for (const SheetGroup& group : sheet.groups) {
     append_moodle_questions(out, group_category(sheet, group), group.exercises,
-                            sheet.conditions.fractions);
+                            sheet.conditions.fractions, sheet.topic);
   }
   return out + "</quiz>\n";
 }

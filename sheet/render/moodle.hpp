@@ -39,7 +39,18 @@ MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group);
 // The category question, then one cloze question per exercise, numbered from 1.
 // `fractions`: answers may be fractions, so the questions ask for rounded decimals.
 void append_moodle_questions(std::string& out, const MoodleCategory& category,
-                             std::span<const SheetExercise> exercises, bool fractions);
+                             std::span<const SheetExercise> exercises, bool fractions,
+                             Topic topic = Topic::Lines);
+
+// The pieces of every question: the style of a table cell, the feedback of
+// a right answer, a number field of weight 1 that takes `value` (whole
+// numbers exactly, fractions as rounded decimals), and the cloze question
+// named after its number, with its HTML text and general feedback.
+inline constexpr std::string_view kQuestionCell = "padding:0.2em 0.8em 0.2em 0;text-align:left";
+inline constexpr std::string_view kRightAnswer = "Richtig.";
+std::string number_marker(const Fraction& value);
+void append_cloze_question(std::string& out, const MoodleCategory& category, std::size_t number,
+                           const std::string& text, const std::string& feedback);
 
 // Text in XML character data: '&', '<' and '>' as entity references.
 std::string xml_text(std::string_view text);

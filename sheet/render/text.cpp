@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/text_width.hpp"
 #include "sheet/render/wording.hpp"
@@ -110,7 +111,14 @@ constexpr SolutionSpelling kTextSpelling = {
     .label_every_plane = true,
 };
 
-void append_solution(std::string& out, const SheetExercise& exercise, bool worked) {
+void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise) {
+  const bool worked = sheet.worked_steps;
+  if (sheet.topic == Topic::Planes) {
+    for (const std::string& answer : plane_answers(exercise, worked, kPlainPlaneSpelling)) {
+      append_wrapped(out, kIndent, kHangingIndent, answer);
+    }
+    return;
+  }
   if (worked) {
     for (const WorkedStep& step : worked_steps(exercise)) {
       append_wrapped(out, kIndent, kHangingIndent, spell_step(step, kPlainSpelling));
@@ -126,8 +134,10 @@ void append_solution(std::string& out, const SheetExercise& exercise, bool worke
 // The title, with the seed at the right margin, and the group's name.
 void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
   const std::string seed = seed_words(sheet);
-  const std::size_t used = text_width(kTitle) + seed.size();
-  out += std::string(kTitle) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
+  const TopicInfo& topic = topic_info(sheet.topic);
+  const std::size_t used = text_width(topic.title) + seed.size();
+  out +=
+      std::string(topic.title) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
   if (!group.name.empty()) out += group.name + "\n";
   out += "\n";
   // Blanks to write on: 79 characters in all.
@@ -136,7 +146,9 @@ void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup
     if (f > 0) out += "  ";
     out += std::string(kStudentFields[f]) + ": " + std::string(kBlanks[f], '_');
   }
-  out += "\n\n" + std::string(kTask) + "\n\n";
+  out += "\n\n";
+  append_wrapped(out, "", "", topic.task);
+  out += "\n";
 }
 
 std::string whole_number(std::int32_t value) {
@@ -158,7 +170,12 @@ std::string render_text(const Sheet& sheet) {
       append_students_head(out, sheet, group);
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
         out += "Aufgabe " + std::to_string(n + 1) + "\n";
-        append_line(out, group.exercises[n].line);
+        if (sheet.topic == Topic::Planes) {
+          append_wrapped(out, kIndent, kHangingIndent,
+                         plane_equation(group.exercises[n].plane, kPlainPlaneSpelling));
+        } else {
+          append_line(out, group.exercises[n].line);
+        }
         out += "\n";
       }
     }
@@ -171,7 +188,7 @@ std::string render_text(const Sheet& sheet) {
       out += "\n";
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
         out += "Aufgabe " + std::to_string(n + 1) + "\n";
-        append_solution(out, group.exercises[n], sheet.worked_steps);
+        append_solution(out, sheet, group.exercises[n]);
         out += "\n";
       }
     }

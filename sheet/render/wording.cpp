@@ -44,8 +44,9 @@ std::string plane_solution(const PlaneDescription& plane, const ExactPlane& exac
   return (spelling.label_every_plane ? label : std::string()) + spelling.math(point);
 }
 
-std::string outside_words(const PlaneDescription& plane, const SolutionSpelling& spelling) {
-  return spelling.math(point_formula(plane, spelling)) + " liegt au\u00dferhalb der Skizze";
+std::string outside_words(std::string_view point_name, const SolutionSpelling& spelling) {
+  return spelling.math(spelling.subscript("S", point_name.substr(1))) +
+         " liegt au\u00dferhalb der Skizze";
 }
 
 }  // namespace spurpunkte::sheet

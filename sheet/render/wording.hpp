@@ -17,6 +17,51 @@ inline constexpr std::string_view kKeyHeading = "L\u00f6sungen";
 // The fields a student fills in at the top of the sheet.
 inline constexpr std::string_view kStudentFields[] = {"Name", "Klasse", "Datum"};
 
+inline constexpr std::string_view kPlaneTask =
+    "Bestimmen Sie die Spurpunkte der Ebene E mit den drei Koordinatenachsen und ihre "
+    "Spurgeraden in den drei Koordinatenebenen.";
+inline constexpr std::string_view kPlaneTitle =
+    "Spurpunkte und Spurgeraden von Ebenen \u2013 Arbeitsblatt";
+
+// The topics, one row each: what --thema takes, its words in the help, and
+// the words a sheet of that topic uses.
+struct TopicInfo {
+  Topic topic;
+  std::string_view name;      // what --thema takes, and the JSON's "thema"
+  std::string_view help;      // in the help text
+  std::string_view title;     // of every document
+  std::string_view task;      // above the exercises
+  std::string_view plural;    // in messages: "es gibt nur 15 solche Geraden"
+  std::string_view category;  // the Moodle question bank's folder
+};
+
+inline constexpr TopicInfo kTopics[] = {
+    {Topic::Lines, "geraden", "Spurpunkte von Geraden mit den Koordinatenebenen", kTitle, kTask,
+     "Geraden", "Spurpunkte"},
+    {Topic::Planes, "ebenen",
+     "Spurpunkte von Ebenen mit den Koordinatenachsen und ihre Spurgeraden", kPlaneTitle,
+     kPlaneTask, "Ebenen", "Spurpunkte von Ebenen"},
+};
+
+// The row of `topic`; every topic has one.
+inline const TopicInfo& topic_info(Topic topic) {
+  for (const TopicInfo& row : kTopics) {
+    if (row.topic == topic) return row;
+  }
+  return kTopics[0];
+}
+
+// The sheet's filter as --filter takes it, and in words.
+inline std::string_view sheet_filter_name(const Sheet& sheet) {
+  return sheet.topic == Topic::Planes ? plane_filter_info(sheet.plane_filter).name
+                                      : filter_name(sheet.conditions.mode);
+}
+
+inline std::string_view sheet_filter_description(const Sheet& sheet) {
+  return sheet.topic == Topic::Planes ? plane_filter_info(sheet.plane_filter).description
+                                      : filter_description(sheet.conditions.mode);
+}
+
 // The one thing the students' part tells about how it was made, so that a
 // teacher holding only it can make its key: "Startwert 2026".
 inline std::string seed_words(const Sheet& sheet) {
@@ -34,8 +79,8 @@ template <typename SpellNumber>
 std::string sheet_caption(const Sheet& sheet, SpellNumber spell) {
   return "Startwert " + std::to_string(sheet.seed) + ", Werte von " +
          spell(sheet.conditions.lower) + " bis " + spell(sheet.conditions.upper) + ", Filter " +
-         std::string(filter_name(sheet.conditions.mode)) + " (" +
-         std::string(filter_description(sheet.conditions.mode)) + "), " +
+         std::string(sheet_filter_name(sheet)) + " (" +
+         std::string(sheet_filter_description(sheet)) + "), " +
          (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen"
                                      : "Spurpunkte ganzzahlig");
 }
@@ -80,7 +125,7 @@ std::string point_formula(const PlaneDescription& plane, const SolutionSpelling&
 std::string plane_solution(const PlaneDescription& plane, const ExactPlane& exact,
                            const SolutionSpelling& spelling);
 
-// "S23 liegt außerhalb der Skizze"
-std::string outside_words(const PlaneDescription& plane, const SolutionSpelling& spelling);
+// "S23 liegt außerhalb der Skizze", for the point named "S23"
+std::string outside_words(std::string_view point_name, const SolutionSpelling& spelling);
 
 }  // namespace spurpunkte::sheet

@@ -152,12 +152,13 @@ bool segment_meets_box(const Segment& s, const TextBox& box) {
   return true;
 }
 
-// Cuts the parameter interval [t_low, t_high] of a + t*b down to the cube
-// |x_i| <= limit; false when nothing of it is left.
-bool clip_to_cube(const WholeLine& line, double limit, double& t_low, double& t_high) {
-  for (int axis = 0; axis < 3; ++axis) {
-    const double a = line.a[axis];
-    const double b = line.b[axis];
+}  // namespace
+
+bool clip_to_cube(const std::array<double, 3>& a_values, const std::array<double, 3>& b_values,
+                  double limit, double& t_low, double& t_high) {
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const double a = a_values[axis];
+    const double b = b_values[axis];
     if (b == 0.0) {
       if (std::fabs(a) > limit) return false;
       continue;
@@ -170,6 +171,8 @@ bool clip_to_cube(const WholeLine& line, double limit, double& t_low, double& t_
   }
   return t_low < t_high;
 }
+
+namespace {
 
 void place_axes(Sketch& sketch) {
   for (int axis = 0; axis < 3; ++axis) {
@@ -243,6 +246,9 @@ void place_ticks(Sketch& sketch, const TickStep& step) {
     for (const SketchPoint& point : sketch.points) {
       if (box_distance(box, point.at) < kDotRadius + kTextGap) return false;
       if (!over_lines && point.has_path && segment_meets_box(point.path, box)) return false;
+    }
+    for (const Segment& trace : sketch.traces) {
+      if (!over_lines && segment_meets_box(trace, box)) return false;
     }
     return over_lines || !(sketch.has_segment && segment_meets_box(sketch.segment, box));
   };
@@ -364,13 +370,13 @@ void place_labels(Sketch& sketch) {
     for (const std::size_t n : named) {
       SketchPoint& owner = sketch.points[n];
       if (distance(owner.at, point.at) < kJoinedDots) {
-        owner.label_planes[owner.label_count++] = point.plane;
+        owner.label_names[owner.label_count++] = point.name;
         joined = true;
         break;
       }
     }
     if (joined) continue;
-    point.label_planes[0] = point.plane;
+    point.label_names[0] = point.name;
     point.label_count = 1;
     named.push_back(i);
   }
@@ -378,6 +384,7 @@ void place_labels(Sketch& sketch) {
   std::vector<Segment> lines;
   for (const SketchAxis& axis : sketch.axes) lines.push_back(axis.line);
   if (sketch.has_segment) lines.push_back(sketch.segment);
+  lines.insert(lines.end(), sketch.traces.begin(), sketch.traces.end());
   for (const SketchPoint& point : sketch.points) {
     if (point.has_path) lines.push_back(point.path);
   }
@@ -455,29 +462,25 @@ bool boxes_meet(const TextBox& a, const TextBox& b, double gap) {
          std::fabs(a.centre.v - b.centre.v) < (a.height + b.height) / 2 + gap;
 }
 
-Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
-  Sketch sketch;
-  std::vector<SketchPoint> singles;
-  for (const PlaneDescription& plane : kPlanes) {
-    const ExactPlane& p = trace[static_cast<std::size_t>(plane.plane)];
-    if (p.outcome != PlaneOutcome::SinglePoint) continue;
-    SketchPoint point;
-    point.plane = plane.plane;
-    for (std::size_t axis = 0; axis < 3; ++axis) point.coordinates[axis] = as_double(p.point[axis]);
-    singles.push_back(point);
-  }
+ScreenPoint sketch_place(const Sketch& sketch, const std::array<double, 3>& x) {
+  return scaled(project(x[0], x[1], x[2]), sketch.unit);
+}
 
+Sketch sketch_of_points(const std::vector<SketchPoint>& candidates) {
+  Sketch sketch;
   // The nearest point is always shown, however far off; the others unless
   // they lie more than kFarOff times as far out as the nearest, so that no
   // point shown sits much closer to the origin than the frame's size.
   double nearest = std::numeric_limits<double>::infinity();
-  for (const SketchPoint& point : singles) nearest = std::min(nearest, extent(point.coordinates));
-  const double least = singles.empty() ? kMinimumRange : std::max(kMinimumRange, nearest);
+  for (const SketchPoint& point : candidates) {
+    nearest = std::min(nearest, extent(point.coordinates));
+  }
+  const double least = candidates.empty() ? kMinimumRange : std::max(kMinimumRange, nearest);
   double shown = least;
-  for (const SketchPoint& point : singles) {
+  for (const SketchPoint& point : candidates) {
     const double e = extent(point.coordinates);
     if (e > kFarOff * least) {
-      sketch.outside.push_back(static_cast<int>(point.plane));
+      sketch.outside.push_back(point.name);
       continue;
     }
     shown = std::max(shown, e);
@@ -485,13 +488,12 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
   }
   // A little room beyond the farthest point shown, in whole units.
   sketch.range = std::ceil(shown * 1.15);
-  const TickStep step = tick_step_for(sketch.range);
-  sketch.tick_step = step.value;
+  sketch.tick_step = tick_step_for(sketch.range).value;
   sketch.unit = kHalfAxis / sketch.range;
 
   for (SketchPoint& point : sketch.points) {
     const std::array<double, 3>& x = point.coordinates;
-    point.at = scaled(project(x[0], x[1], x[2]), sketch.unit);
+    point.at = sketch_place(sketch, x);
     // From the axis of the first non-zero coordinate, parallel to the next.
     const int first = x[0] != 0.0 ? 0 : x[1] != 0.0 ? 1 : 2;
     const int nonzero = static_cast<int>(x[0] != 0.0) + static_cast<int>(x[1] != 0.0) +
@@ -503,6 +505,21 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
                     point.at};
     }
   }
+  return sketch;
+}
+
+Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
+  std::vector<SketchPoint> singles;
+  for (const PlaneDescription& plane : kPlanes) {
+    const ExactPlane& p = trace[static_cast<std::size_t>(plane.plane)];
+    if (p.outcome != PlaneOutcome::SinglePoint) continue;
+    SketchPoint point;
+    point.plane = plane.plane;
+    point.name = plane.point_name;
+    for (std::size_t axis = 0; axis < 3; ++axis) point.coordinates[axis] = as_double(p.point[axis]);
+    singles.push_back(point);
+  }
+  Sketch sketch = sketch_of_points(singles);
 
   // The part of g from a little before the first drawn trace point to a
   // little after the last, held inside the axes' cube.
@@ -517,23 +534,29 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
     first = false;
   }
   const double direction = std::hypot(line.b[0], line.b[1], line.b[2]);
+  const std::array<double, 3> a = {static_cast<double>(line.a[0]), static_cast<double>(line.a[1]),
+                                   static_cast<double>(line.a[2])};
+  const std::array<double, 3> b = {static_cast<double>(line.b[0]), static_cast<double>(line.b[1]),
+                                   static_cast<double>(line.b[2])};
   if (!first && direction != 0.0) {
     const double margin = std::max(0.25 * (t_high - t_low), 0.3 * sketch.range / direction);
     t_low -= margin;
     t_high += margin;
-    if (clip_to_cube(line, sketch.range, t_low, t_high)) {
+    if (clip_to_cube(a, b, sketch.range, t_low, t_high)) {
       const auto at = [&](double t) {
-        return scaled(project(line.a[0] + t * line.b[0], line.a[1] + t * line.b[1],
-                              line.a[2] + t * line.b[2]),
-                      sketch.unit);
+        return sketch_place(sketch, {a[0] + t * b[0], a[1] + t * b[1], a[2] + t * b[2]});
       };
       sketch.has_segment = true;
       sketch.segment = {at(t_low), at(t_high)};
     }
   }
+  lay_out_sketch(sketch);
+  return sketch;
+}
 
+void lay_out_sketch(Sketch& sketch) {
   place_axes(sketch);
-  place_ticks(sketch, step);
+  place_ticks(sketch, tick_step_for(sketch.range));
   place_labels(sketch);
 
   const auto reach = [&](double low, double high) {
@@ -558,7 +581,7 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
     if (point.label_count > 0) reach_box(point.label);
   }
   if (sketch.has_segment) reach_segment(sketch.segment);
-  return sketch;
+  for (const Segment& trace : sketch.traces) reach_segment(trace);
 }
 
 }  // namespace spurpunkte::sheet

@@ -76,14 +76,20 @@ async function openPage() {
 }
 
 // Every control set: the given values, the defaults for the rest.
-const kDefaults = { anzahl: "10", seed: "", von: "-5", bis: "5", filter: "alle", gruppen: "1",
-                    teil: "beide", brueche: false, rechenweg: true };
+// The topic before the filter, whose choices it sets; a form without a
+// filter keeps the topic's default.
+const kDefaults = { anzahl: "10", seed: "", von: "-5", bis: "5", thema: "geraden", filter: null,
+                    gruppen: "1", teil: "beide", brueche: false, rechenweg: true };
 
 async function fillForm(page, form) {
   for (const [id, standard] of Object.entries(kDefaults)) {
     const value = id in form ? form[id] : standard;
+    if (value === null) {
+      await page.selectOption(`#${id}`, { index: 0 });
+      continue;
+    }
     if (typeof standard === "boolean") await page.setChecked(`#${id}`, value);
-    else if (["filter", "gruppen", "teil"].includes(id)) await page.selectOption(`#${id}`, value);
+    else if (["thema", "filter", "gruppen", "teil"].includes(id)) await page.selectOption(`#${id}`, value);
     else await page.fill(`#${id}`, value);
   }
 }
@@ -124,6 +130,17 @@ describe("the page", () => {
       args: ["-n", "3", "-s", "4", "--teil", "loesungen", "--ohne-rechenweg"], at: "teil" },
     { form: { anzahl: "2", seed: "12", gruppen: "6", brueche: true },
       args: ["-n", "2", "-s", "12", "--gruppen", "6", "--brueche"], at: "gruppen" },
+    // Planes: the default filter, each other one, and back to lines.
+    { form: { anzahl: "4", seed: "26", thema: "ebenen" }, args: ["-n", "4", "-s", "26", "--thema", "ebenen"] },
+    { form: { anzahl: "3", seed: "27", thema: "ebenen", filter: "parallel", brueche: true },
+      args: ["-n", "3", "-s", "27", "--thema", "ebenen", "-f", "parallel", "--brueche"] },
+    { form: { anzahl: "3", seed: "28", thema: "ebenen", filter: "ursprung", von: "-2", bis: "9" },
+      args: ["-n", "3", "-s", "28", "--thema", "ebenen", "-f", "ursprung", "--von", "-2", "--bis", "9"] },
+    { form: { anzahl: "5", seed: "29", thema: "ebenen", filter: "alle", gruppen: "3" },
+      args: ["-n", "5", "-s", "29", "--thema", "ebenen", "-f", "alle", "--gruppen", "3"], at: "gruppen" },
+    { form: { anzahl: "3", seed: "30", thema: "ebenen", von: "-3000000" },
+      args: ["-n", "3", "-s", "30", "--thema", "ebenen", "--von", "-3000000"], at: "von" },
+    { form: { anzahl: "2", seed: "31" }, args: ["-n", "2", "-s", "31"] },
   ];
 
   test("shows the command line's HTML sheet byte for byte", async () => {
