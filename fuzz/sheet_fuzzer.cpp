@@ -2,7 +2,7 @@
 // into arguments, and checks what must hold for any call: an error is one
 // line with status 2 and no document; help and version are text; otherwise
 // every drawn line lies within the bounds and passes the conditions, and the
-// sheet renders in every format.
+// sheet renders in every format; the same for planes with --thema ebenen.
 //
 // Only compose_sheet runs, which never writes a file, so an "-o" in the input
 // goes nowhere. Each input stays cheap: the input's own options follow
@@ -12,11 +12,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sheet/compose.hpp"
+#include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/formats.hpp"
 #include "sheet/options.hpp"
@@ -87,10 +90,11 @@ bool line_within(const WholeLine& line, const ExerciseConditions& c) {
 }
 
 // Compose's outcome for a call whose options parse and ask for a sheet,
-// against the same draw made here; `document` is that draw in the asked format.
-void check_composed(const SheetRunResult& composed, const SheetOptions& options, const Draw& draw,
-                    const std::string& document) {
-  if (draw.lines.empty()) {
+// against the same draw made here, which gave `drawn` lines or planes (none
+// for incomplete groups); `document` is that draw in the asked format.
+void check_composed(const SheetRunResult& composed, const SheetOptions& options, std::size_t drawn,
+                    DrawOutcome outcome, const std::string& document) {
+  if (drawn == 0) {
     require(composed.status == kExitNoSheet, "no lines: status 1");
     require(composed.output.empty(), "no lines: no document");
     require(one_line(composed.messages), "no lines: one line");
@@ -99,9 +103,56 @@ void check_composed(const SheetRunResult& composed, const SheetOptions& options,
   require(composed.status == kExitSheet, "a sheet: status 0");
   require(composed.output == document, "compose renders the same draw in the asked format");
   require(composed.output_path == options.output_path, "the output path is passed on");
-  require(draw.outcome == DrawOutcome::AllThereAre ? one_line(composed.messages)
-                                                   : composed.messages.empty(),
-          "a sheet: a note only when fewer lines exist");
+  require(
+      outcome == DrawOutcome::AllThereAre ? one_line(composed.messages) : composed.messages.empty(),
+      "a sheet: a note only when fewer lines exist");
+}
+
+// Every format of the sheet ends as it should; returns the asked one.
+std::string render_every_format(const Sheet& sheet, SheetFormat asked_format) {
+  std::string asked;
+  for (const FormatInfo& r : kFormats) {
+    std::string document = r.render(sheet);
+    require(ends_with(document, document_end(r.format)), "a whole document");
+    if (r.format == asked_format) asked = std::move(document);
+  }
+  return asked;
+}
+
+// A sheet of planes: drawn here as the program draws it, listed where its
+// bounds are few, sampled with few tries elsewhere.
+void check_planes(std::span<const std::string_view> arguments, const SheetOptions& options) {
+  const PlaneConditions conditions = plane_conditions(options);
+  const std::int64_t values = std::int64_t{conditions.upper} - conditions.lower + 1;
+  const bool listed = values <= kMaxListedPlaneValues;
+  RandomSource random = seeded_random_source(*options.seed);
+  const PlaneGroupDraw draw =
+      draw_plane_groups(conditions, options.groups, options.count, random,
+                        listed ? DrawStrategy::Enumerate : DrawStrategy::Sample, kMaxTries);
+  std::set<WholePlane> drawn;
+  for (const std::vector<WholePlane>& group : draw.groups) {
+    require(group.size() <= static_cast<std::size_t>(options.count), "no more planes than asked");
+    if (draw.outcome == DrawOutcome::Complete) {
+      require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
+    }
+    for (const WholePlane& plane : group) {
+      require(accept_plane(plane, conditions), "every plane passes the conditions");
+      require(drawn.insert(plane).second, "no plane twice");
+    }
+  }
+  require(draw.outcome != DrawOutcome::Impossible || drawn.empty(), "impossible: no plane");
+  const bool sheet_made =
+      !drawn.empty() && (draw.outcome == DrawOutcome::Complete || options.groups == 1);
+  std::string asked;
+  if (sheet_made) {
+    Sheet sheet = make_plane_sheet(*options.seed, conditions, draw.groups);
+    sheet.part = options.part;
+    sheet.worked_steps = options.worked_steps;
+    asked = render_every_format(sheet, options.format);
+  }
+  if (draw.outcome == DrawOutcome::TooRare) return;
+  check_composed(compose_sheet(arguments), options, sheet_made ? drawn.size() : 0, draw.outcome,
+                 asked);
 }
 
 void check(std::string_view bytes) {
@@ -125,6 +176,10 @@ void check(std::string_view bytes) {
     return;
   }
   if (options.count > kMaxCount) return;
+  if (options.topic == Topic::Planes) {
+    check_planes(arguments, options);
+    return;
+  }
 
   const ExerciseConditions& conditions = options.conditions;
   const std::int64_t values = std::int64_t{conditions.upper} - conditions.lower + 1;
@@ -169,15 +224,11 @@ void check(std::string_view bytes) {
     Sheet sheet = make_group_sheet(*options.seed, conditions, groups);
     sheet.part = options.part;
     sheet.worked_steps = options.worked_steps;
-    for (const FormatInfo& r : kFormats) {
-      std::string document = r.render(sheet);
-      require(ends_with(document, document_end(r.format)), "a whole document");
-      if (r.format == options.format) asked = std::move(document);
-    }
+    asked = render_every_format(sheet, options.format);
   }
   // Where the draw above gave up early, the program's own draw would go on.
   if (!as_the_program || draw.outcome == DrawOutcome::TooRare) return;
-  check_composed(compose_sheet(arguments), options, draw, asked);
+  check_composed(compose_sheet(arguments), options, draw.lines.size(), draw.outcome, asked);
 }
 
 }  // namespace

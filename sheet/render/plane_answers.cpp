@@ -229,6 +229,7 @@ std::string trace_answer(const SheetExercise& exercise, const PlaneDescription& 
 std::vector<std::string> plane_answers(const SheetExercise& exercise, bool worked,
                                        const PlaneSpelling& spelling) {
   std::vector<std::string> answers;
+  answers.reserve(kAxes.size() + kPlanes.size());
   for (const AxisDescription& axis : kAxes) {
     answers.push_back(axis_answer(exercise, axis, worked, spelling));
   }
