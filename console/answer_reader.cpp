@@ -33,19 +33,6 @@ std::optional<char> read_answer_char(InputSource& in) {
   return static_cast<char>(c);
 }
 
-SelectionMode selection_mode_for(std::optional<char> answer) {
-  switch (answer.value_or('\n')) {
-    case '1':
-      return SelectionMode::NoSolutions;
-    case '2':
-      return SelectionMode::InfiniteSolutions;
-    case '3':
-      return SelectionMode::NoOrInfinite;
-    default:
-      return SelectionMode::Unrestricted;
-  }
-}
-
 std::int32_t read_bound(InputSource& in, std::int32_t current) {
   in.inside_bound_line = false;
   int c = peek_raw(in);

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "console/input_source.hpp"
-#include "geometry/line_planes.hpp"
 
 namespace spurpunkte {
 
@@ -19,10 +18,6 @@ std::optional<char> read_answer_char(InputSource& in);
 // first other character stays unread. Without digits, or with a value outside
 // the 32-bit range, the result is `current`.
 std::int32_t read_bound(InputSource& in, std::int32_t current);
-
-// The filter that the menu answer selects: '1', '2', '3', and Unrestricted for
-// any other character or no answer at all.
-SelectionMode selection_mode_for(std::optional<char> answer);
 
 // Takes one character, a line end included; returns at once at end of input.
 inline void wait_for_key(InputSource& in) {

@@ -42,12 +42,6 @@ void range_of(const CandidateRuns& r, int level, std::int64_t& first, std::int64
   }
   first = zero_only ? 0 : r.lower;
   last = zero_only ? 0 : r.upper;
-  if (r.one_base_point && level < 3) {
-    const std::int64_t only = r.base_point[static_cast<std::size_t>(level)];
-    const bool inside = first <= only && only <= last;
-    first = inside ? only : 1;
-    last = inside ? only : 0;
-  }
 }
 
 // A base point's coordinates must be pairwise different.
@@ -104,27 +98,6 @@ CandidateRuns candidate_runs(std::int32_t lower, std::int32_t upper, SelectionMo
   const bool zero_within = lower <= 0 && upper >= 0;
   r.finished = lower > upper || (!r.any_direction && !zero_within);
   return r;
-}
-
-void keep_base_point(CandidateRuns& r, std::int64_t a1, std::int64_t a2, std::int64_t a3) {
-  r.one_base_point = true;
-  r.base_point = {a1, a2, a3};
-}
-
-bool base_point_may_yield(const CandidateRuns& runs, std::int64_t a1, std::int64_t a2,
-                          std::int64_t a3) {
-  CandidateRuns r = runs;
-  r.one_base_point = false;
-  r.value[0] = a1;
-  r.value[1] = a2;
-  r.value[2] = a3;
-  for (int level = 0; level < 3; ++level) {
-    std::int64_t first, last;
-    range_of(r, level, first, last);
-    const std::int64_t value = r.value[static_cast<std::size_t>(level)];
-    if (value < first || value > last || !allowed(r, level, value)) return false;
-  }
-  return !r.finished && take_base_point(r);
 }
 
 bool next_run(CandidateRuns& r, DirectionRun& run) {

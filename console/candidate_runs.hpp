@@ -46,10 +46,6 @@ struct CandidateRuns {
   // A base point whose coordinates are all non-zero yields nothing.
   bool needs_base_zero = false;
 
-  // Set by keep_base_point: the outer three loops take these values alone.
-  bool one_base_point = false;
-  std::array<std::int64_t, 3> base_point{};
-
   // Where the loops stand: a1, a2, a3, b1, b2, and for the base point of
   // a1..a3 the axes whose zero the filter asks for.
   std::array<std::int64_t, 5> value{};
@@ -59,15 +55,6 @@ struct CandidateRuns {
 };
 
 CandidateRuns candidate_runs(std::int32_t lower, std::int32_t upper, SelectionMode mode);
-
-// Narrows `runs`, before its first run, to the lines through one base point:
-// the runs of the whole enumeration with exactly those a1, a2, a3.
-void keep_base_point(CandidateRuns& runs, std::int64_t a1, std::int64_t a2, std::int64_t a3);
-
-// Whether the lines through a base point of the bounds can hold a run at all:
-// false where next_run would pass over it.
-bool base_point_may_yield(const CandidateRuns& runs, std::int64_t a1, std::int64_t a2,
-                          std::int64_t a3);
 
 // The next run; false once there is none.
 bool next_run(CandidateRuns& runs, DirectionRun& run);

@@ -6,10 +6,6 @@
 namespace spurpunkte {
 namespace {
 
-double component(const Vec3& v, int axis) {
-  return axis == 0 ? v.x1 : axis == 1 ? v.x2 : v.x3;
-}
-
 const PlaneResult& result_of(const LineIntersections& s, int plane) {
   return plane == 0 ? s.s12 : plane == 1 ? s.s13 : s.s23;
 }
@@ -19,12 +15,11 @@ struct FormattedNumbers {
   const Line& line;
   const LineIntersections& s;
 
-  char* base(char* p, int axis) const { return write_whole(p, component(line.a, axis)); }
-  char* direction(char* p, int axis) const { return write_whole(p, component(line.b, axis)); }
+  char* base(char* p, int axis) const { return write_whole(p, coordinate(line.a, axis)); }
+  char* direction(char* p, int axis) const { return write_whole(p, coordinate(line.b, axis)); }
   char* point(char* p, int plane, int own) const {
     const PlaneDescription& d = kPlanes[static_cast<std::size_t>(plane)];
-    return write_whole(
-        p, component(result_of(s, plane).point, own == 0 ? d.first_axis : d.second_axis));
+    return write_whole(p, coordinate(result_of(s, plane).point, own_axis(d, own)));
   }
 };
 

@@ -19,7 +19,7 @@ constexpr std::size_t kMaxGivenChars = 11;
 // axis, stays the same while b3 runs: when neither axis is x3.
 constexpr bool fixed_in_run(std::size_t plane, int own) {
   const PlaneDescription& d = kPlanes[plane];
-  return (own == 0 ? d.first_axis : d.second_axis) != 2 && d.normal_axis != 2;
+  return own_axis(d, own) != 2 && d.normal_axis != 2;
 }
 
 // The numbers of one candidate, formatted from its values and the trace
@@ -37,7 +37,7 @@ struct FormattedNumbers {
   }
   char* formatted_point(char* p, std::size_t plane, int own) const {
     const PlaneDescription& d = kPlanes[plane];
-    const auto i = static_cast<std::size_t>(own == 0 ? d.first_axis : d.second_axis);
+    const auto i = static_cast<std::size_t>(own_axis(d, own));
     return write_whole(p, trace_arithmetic::coordinate(t[plane], a[i], b[i]));
   }
   char* point(char* p, int plane, int own) const {
@@ -86,11 +86,8 @@ PlaneOutcome cut(FormattedNumbers& numbers, std::size_t plane) {
 
 std::int64_t enumerate_formatted(std::int32_t lower, std::int32_t upper, SelectionMode mode,
                                  InputSource& in, OutputSink& out) {
-  return enumerate_formatted(candidate_runs(lower, upper, mode), in, out);
-}
-
-std::int64_t enumerate_formatted(CandidateRuns runs, InputSource& in, OutputSink& out) {
   std::int64_t count = 0;
+  CandidateRuns runs = candidate_runs(lower, upper, mode);
   report_layout::KeptHead<report_layout::head_room(kMaxGivenChars)> head;
   DirectionRun previous{};
   DirectionRun run;

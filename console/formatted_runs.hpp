@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#include "console/candidate_runs.hpp"
 #include "console/input_source.hpp"
 #include "console/output_sink.hpp"
 #include "geometry/line_planes.hpp"
@@ -20,8 +19,5 @@ namespace spurpunkte {
 // a pause; stops at once when the output is lost. Returns how many there were.
 std::int64_t enumerate_formatted(std::int32_t lower, std::int32_t upper, SelectionMode mode,
                                  InputSource& in, OutputSink& out);
-
-// The same for the candidates of `runs` alone.
-std::int64_t enumerate_formatted(CandidateRuns runs, InputSource& in, OutputSink& out);
 
 }  // namespace spurpunkte

@@ -7,7 +7,6 @@
 #include "console/answer_reader.hpp"
 #include "console/exercise_report.hpp"
 #include "console/formatted_runs.hpp"
-#include "console/parallel_runs.hpp"
 #include "console/report_tables.hpp"
 
 namespace spurpunkte {
@@ -38,28 +37,13 @@ void print_introduction(OutputSink& out, const GeneratorSettings& settings) {
   write_text(out, "\n");
 }
 
-// Through worker threads where the machine has the cores, else alone.
-std::int64_t enumerate_split(const CandidateRuns& runs, const RunsEnumerator& enumerate,
-                             InputSource& in, OutputSink& out) {
-  std::int64_t count = 0;
-  const int workers = parallel_workers();
-  if (workers > 0 && enumerate_in_parallel(runs, enumerate, workers, in, out, count)) return count;
-  return enumerate(runs, in, out);
-}
-
 // By tables of Slot-byte texts; nothing where the bounds do not allow them.
 template <std::size_t Slot>
-std::optional<std::int64_t> enumerate_by_tables(const GeneratorSettings& settings,
-                                                const CandidateRuns& runs, InputSource& in,
+std::optional<std::int64_t> enumerate_by_tables(const GeneratorSettings& settings, InputSource& in,
                                                 OutputSink& out) {
   ReportTables<Slot> tables;
   if (!build_report_tables(settings.lower, settings.upper, tables)) return std::nullopt;
-  return enumerate_split(
-      runs,
-      [&](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
-        return enumerate_with_tables(tables, part, part_in, part_out);
-      },
-      in, out);
+  return enumerate_with_tables(tables, settings.mode, in, out);
 }
 
 }  // namespace
@@ -84,7 +68,8 @@ GeneratorSettings read_settings(InputSource& in, OutputSink& out) {
              "Sie wollen keine Anforderungen an die Aufgaben stellen  (4)\n"
              "Geben Sie 1 oder 2 oder 3 ein\n");
   const std::optional<char> choice = read_answer_char(in);
-  settings.mode = selection_mode_for(choice);
+  // No answer at all chooses what an empty line does.
+  settings.mode = selection_mode_for_answer(choice.value_or('\n'));
   return settings;
 }
 
@@ -96,19 +81,13 @@ std::int64_t generate_exercises(const GeneratorSettings& settings, InputSource& 
 
   // Narrow bounds with short texts, the usual case, take the tables; all
   // others format their numbers as they go. The same reports either way.
-  const CandidateRuns runs = candidate_runs(settings.lower, settings.upper, settings.mode);
-  if (const std::optional<std::int64_t> count = enumerate_by_tables<8>(settings, runs, in, out)) {
+  if (const std::optional<std::int64_t> count = enumerate_by_tables<8>(settings, in, out)) {
     return *count;
   }
-  if (const std::optional<std::int64_t> count = enumerate_by_tables<16>(settings, runs, in, out)) {
+  if (const std::optional<std::int64_t> count = enumerate_by_tables<16>(settings, in, out)) {
     return *count;
   }
-  return enumerate_split(
-      runs,
-      [](CandidateRuns part, InputSource& part_in, OutputSink& part_out) {
-        return enumerate_formatted(part, part_in, part_out);
-      },
-      in, out);
+  return enumerate_formatted(settings.lower, settings.upper, settings.mode, in, out);
 }
 
 std::int64_t enumerate_line_by_line(const GeneratorSettings& settings, InputSource& in,

@@ -1,8 +1,6 @@
 #include "console/input_source.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "platform/read_some.hpp"
 
 namespace spurpunkte {
 
@@ -32,19 +30,16 @@ bool refill_input(InputSource& in) {
       return false;
     }
   }
-  for (;;) {
-    const ssize_t got = ::read(in.fd, in.block.data(), in.block.size());
-    if (got > 0) {
-      in.next = in.block.data();
-      in.end = in.block.data() + got;
-      return true;
-    }
-    if (got < 0 && errno == EINTR) continue;
-    // Zero is the end; an error (a closed descriptor, a directory) is taken as
-    // the end too, since there is nothing further the dialogue could read.
-    in.at_end = true;
-    return false;
+  const ssize_t got = platform::read_some(in.fd, in.block.data(), in.block.size());
+  if (got > 0) {
+    in.next = in.block.data();
+    in.end = in.block.data() + got;
+    return true;
   }
+  // Zero is the end; an error (a closed descriptor, a directory) is taken as
+  // the end too, since there is nothing further the dialogue could read.
+  in.at_end = true;
+  return false;
 }
 
 int take_char(InputSource& in) {

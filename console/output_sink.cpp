@@ -6,19 +6,9 @@
 
 namespace spurpunkte {
 
-namespace {
-
-// Default-initialised: its pages are only taken as output fills them.
-std::unique_ptr<std::array<char, kOutputBlock>> new_block() {
-  return std::unique_ptr<std::array<char, kOutputBlock>>(new std::array<char, kOutputBlock>);
-}
-
-}  // namespace
-
 OutputSink output_to_fd(int fd) {
   OutputSink out;
   out.fd = fd;
-  out.block = new_block();
   return out;
 }
 
@@ -26,31 +16,18 @@ OutputSink output_to_string(std::string* text, std::size_t limit) {
   OutputSink out;
   out.memory = text;
   out.memory_limit = limit;
-  out.block = new_block();
-  return out;
-}
-
-OutputSink output_to_hand_on(bool (*hand_on)(void* context, std::string_view bytes),
-                             void* context) {
-  OutputSink out;
-  out.hand_on = hand_on;
-  out.hand_on_context = context;
-  out.block = new_block();
   return out;
 }
 
 void flush_output(OutputSink& out) {
   if (out.used == 0) return;
   if (out.fd >= 0) {
-    if (!out.failed && !platform::write_all(out.fd, {out.block->data(), out.used}))
-      out.failed = true;
-  } else if (out.hand_on != nullptr) {
-    if (!out.failed && !out.hand_on(out.hand_on_context, {out.block->data(), out.used}))
+    if (!out.failed && !platform::write_all(out.fd, {out.block.data(), out.used}))
       out.failed = true;
   } else if (out.memory != nullptr) {
     const std::size_t kept = out.memory->size();
     const std::size_t room = kept < out.memory_limit ? out.memory_limit - kept : 0;
-    out.memory->append(out.block->data(), out.used < room ? out.used : room);
+    out.memory->append(out.block.data(), out.used < room ? out.used : room);
     // Like a reader that leaves after `limit` bytes.
     if (out.used >= room) out.failed = true;
   }
@@ -59,27 +36,16 @@ void flush_output(OutputSink& out) {
 
 void write_text(OutputSink& out, std::string_view text) {
   while (!text.empty()) {
-    const std::size_t room = out.block->size() - out.used;
+    const std::size_t room = out.block.size() - out.used;
     if (room == 0) {
       flush_output(out);
       continue;
     }
     const std::size_t part = text.size() < room ? text.size() : room;
-    std::memcpy(out.block->data() + out.used, text.data(), part);
+    std::memcpy(out.block.data() + out.used, text.data(), part);
     out.used += part;
     text.remove_prefix(part);
   }
-}
-
-void write_block(OutputSink& out, std::string_view bytes) {
-  // Smaller blocks gather in the buffer: fewer, larger writes.
-  constexpr std::size_t kDirect = kOutputBlock / 4;
-  if (out.fd < 0 || bytes.size() < kDirect) {
-    write_text(out, bytes);
-    return;
-  }
-  flush_output(out);
-  if (!out.failed && !platform::write_all(out.fd, bytes)) out.failed = true;
 }
 
 }  // namespace spurpunkte

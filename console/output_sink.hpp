@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,24 +20,16 @@ inline constexpr std::size_t kOutputBlock = std::size_t{256} * 1024;
 struct OutputSink {
   int fd = -1;                    // written with write(2) when >= 0
   std::string* memory = nullptr;  // appended to when fd < 0
-  // Otherwise, when set: given each full block; false refuses it, as a
-  // descriptor refuses a write.
-  bool (*hand_on)(void* context, std::string_view bytes) = nullptr;
-  void* hand_on_context = nullptr;
-  std::size_t memory_limit = 0;  // bytes past this many are dropped from `memory`
-  bool failed = false;           // the descriptor refused a write
+  std::size_t memory_limit = 0;   // bytes past this many are dropped from `memory`
+  bool failed = false;            // the descriptor refused a write
   std::size_t used = 0;
-  // On the heap, so that a sink can move and can trade its block for another.
-  std::unique_ptr<std::array<char, kOutputBlock>> block;
+  std::array<char, kOutputBlock> block;
 };
 
 OutputSink output_to_fd(int fd);
 // Keeps at most `limit` bytes of what is written, the first ones; reaching the
 // limit loses the output, as when a reader leaves after that many bytes.
 OutputSink output_to_string(std::string* text, std::size_t limit = std::string::npos);
-// Gives each full block to `hand_on`, which may trade the sink's block for
-// another one.
-OutputSink output_to_hand_on(bool (*hand_on)(void* context, std::string_view bytes), void* context);
 
 // Hands everything buffered on to the descriptor or string.
 void flush_output(OutputSink& out);
@@ -46,19 +37,15 @@ void flush_output(OutputSink& out);
 // Room for `size` bytes (at most kOutputBlock) at the returned pointer; the
 // caller writes there and hands the end of what it wrote to commit_output.
 inline char* reserve_output(OutputSink& out, std::size_t size) {
-  if (out.block->size() - out.used < size) flush_output(out);
-  return out.block->data() + out.used;
+  if (out.block.size() - out.used < size) flush_output(out);
+  return out.block.data() + out.used;
 }
 
 inline void commit_output(OutputSink& out, const char* end) {
-  out.used = static_cast<std::size_t>(end - out.block->data());
+  out.used = static_cast<std::size_t>(end - out.block.data());
 }
 
 void write_text(OutputSink& out, std::string_view text);
-
-// As write_text; to a descriptor, a block of a quarter of the buffer or more
-// goes on directly from where it stands, after what the buffer holds.
-void write_block(OutputSink& out, std::string_view bytes);
 
 // True once a write has failed: nothing written from then on reaches anyone.
 inline bool output_lost(const OutputSink& out) {

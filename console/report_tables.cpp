@@ -33,7 +33,7 @@ struct TableNumbers {
   char* direction(char* p, int axis) const { return put_packed(p, value_text[b[axis]]); }
   char* point(char* p, int plane, int own) const {
     const PlaneDescription& d = kPlanes[static_cast<std::size_t>(plane)];
-    const auto i = static_cast<std::size_t>(own == 0 ? d.first_axis : d.second_axis);
+    const auto i = static_cast<std::size_t>(own_axis(d, own));
     const auto k = static_cast<std::size_t>(d.normal_axis);
     return put_packed(p, coordinate_text[((a[i] * n + b[i]) * n + a[k]) * n + b[k]]);
   }
@@ -81,18 +81,12 @@ bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables<Sl
 template <std::size_t Slot>
 std::int64_t enumerate_with_tables(const ReportTables<Slot>& t, SelectionMode mode, InputSource& in,
                                    OutputSink& out) {
-  const auto upper = static_cast<std::int32_t>(std::int64_t{t.lower} + std::int64_t(t.n) - 1);
-  return enumerate_with_tables(t, candidate_runs(t.lower, upper, mode), in, out);
-}
-
-template <std::size_t Slot>
-std::int64_t enumerate_with_tables(const ReportTables<Slot>& t, CandidateRuns runs, InputSource& in,
-                                   OutputSink& out) {
   const std::size_t n = t.n;
   const std::int64_t lower = t.lower;
   const auto index = [&](std::int64_t value) { return static_cast<std::size_t>(value - lower); };
   TableNumbers<Slot> numbers{t.value_text.data(), t.coordinate_text.data(), n, {}, {}};
   std::int64_t count = 0;
+  CandidateRuns runs = candidate_runs(t.lower, static_cast<std::int32_t>(lower + n - 1), mode);
   DirectionRun run;
   while (next_run(runs, run)) {
     numbers.a = {index(run.a1), index(run.a2), index(run.a3)};
@@ -122,10 +116,6 @@ template bool build_report_tables(std::int32_t, std::int32_t, ReportTables<16>&)
 template std::int64_t enumerate_with_tables(const ReportTables<8>&, SelectionMode, InputSource&,
                                             OutputSink&);
 template std::int64_t enumerate_with_tables(const ReportTables<16>&, SelectionMode, InputSource&,
-                                            OutputSink&);
-template std::int64_t enumerate_with_tables(const ReportTables<8>&, CandidateRuns, InputSource&,
-                                            OutputSink&);
-template std::int64_t enumerate_with_tables(const ReportTables<16>&, CandidateRuns, InputSource&,
                                             OutputSink&);
 
 }  // namespace spurpunkte

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/candidate_runs.hpp"
 #include "console/input_source.hpp"
 #include "console/output_sink.hpp"
 #include "console/packed_text.hpp"
@@ -18,8 +17,7 @@
 namespace spurpunkte {
 
 // The coordinate texts may take this much: with 8-byte slots up to 13 values
-// per coordinate, with 16-byte slots up to 11. Wider bounds format as they go,
-// which keeps the program with its workers' blocks within 4 MiB.
+// per coordinate, with 16-byte slots up to 11. Wider bounds format as they go.
 inline constexpr std::size_t kMaxTableBytes = std::size_t{256} * 1024;
 
 template <std::size_t Slot>
@@ -42,11 +40,6 @@ bool build_report_tables(std::int32_t lower, std::int32_t upper, ReportTables<Sl
 // a pause; stops at once when the output is lost. Returns how many there were.
 template <std::size_t Slot>
 std::int64_t enumerate_with_tables(const ReportTables<Slot>& tables, SelectionMode mode,
-                                   InputSource& in, OutputSink& out);
-
-// The same for the candidates of `runs` alone, made for the tables' bounds.
-template <std::size_t Slot>
-std::int64_t enumerate_with_tables(const ReportTables<Slot>& tables, CandidateRuns runs,
                                    InputSource& in, OutputSink& out);
 
 }  // namespace spurpunkte

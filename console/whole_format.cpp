@@ -1,6 +1,5 @@
 #include "console/whole_format.hpp"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -70,11 +69,5 @@ char* write_large_whole(char* out, double value) {
 }
 
 }  // namespace whole_format_detail
-
-std::string format_whole(double value) {
-  std::array<char, kMaxWholeChars> text;
-  const char* const end = write_whole(text.data(), value);
-  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
-}
 
 }  // namespace spurpunkte

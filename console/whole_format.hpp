@@ -10,7 +10,6 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "console/packed_text.hpp"
@@ -77,7 +76,5 @@ inline char* write_whole(char* out, double value) {
   }
   return write_large_whole(out, value);
 }
-
-std::string format_whole(double value);
 
 }  // namespace spurpunkte

@@ -91,9 +91,10 @@ bool line_within(const WholeLine& line, const ExerciseConditions& c) {
 
 // Compose's outcome for a call whose options parse and ask for a sheet,
 // against the same draw made here, which gave `drawn` lines or planes (none
-// for incomplete groups); `document` is that draw in the asked format.
+// for incomplete groups); `document` is that draw in the asked format. With
+// --getrennt, `document` is the students' part and `key` the key.
 void check_composed(const SheetRunResult& composed, const SheetOptions& options, std::size_t drawn,
-                    DrawOutcome outcome, const std::string& document) {
+                    DrawOutcome outcome, const std::string& document, const std::string& key) {
   if (drawn == 0) {
     require(composed.status == kExitNoSheet, "no lines: status 1");
     require(composed.output.empty(), "no lines: no document");
@@ -102,6 +103,7 @@ void check_composed(const SheetRunResult& composed, const SheetOptions& options,
   }
   require(composed.status == kExitSheet, "a sheet: status 0");
   require(composed.output == document, "compose renders the same draw in the asked format");
+  require(composed.key_output == key, "--getrennt: the key of the same draw, else none");
   require(composed.output_path == options.output_path, "the output path is passed on");
   require(
       outcome == DrawOutcome::AllThereAre ? one_line(composed.messages) : composed.messages.empty(),
@@ -144,15 +146,21 @@ void check_planes(std::span<const std::string_view> arguments, const SheetOption
   const bool sheet_made =
       !drawn.empty() && (draw.outcome == DrawOutcome::Complete || options.groups == 1);
   std::string asked;
+  std::string asked_key;
   if (sheet_made) {
     Sheet sheet = make_plane_sheet(*options.seed, conditions, draw.groups);
-    sheet.part = options.part;
+    sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
     sheet.worked_steps = options.worked_steps;
+    sheet.points = options.points;
     asked = render_every_format(sheet, options.format);
+    if (options.separate_files) {
+      sheet.part = SheetPart::Key;
+      asked_key = format_info(options.format).render(sheet);
+    }
   }
   if (draw.outcome == DrawOutcome::TooRare) return;
   check_composed(compose_sheet(arguments), options, sheet_made ? drawn.size() : 0, draw.outcome,
-                 asked);
+                 asked, asked_key);
 }
 
 void check(std::string_view bytes) {
@@ -220,15 +228,22 @@ void check(std::string_view bytes) {
   }
 
   std::string asked;
+  std::string asked_key;
   if (!draw.lines.empty()) {
     Sheet sheet = make_group_sheet(*options.seed, conditions, groups);
-    sheet.part = options.part;
+    sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
     sheet.worked_steps = options.worked_steps;
+    sheet.points = options.points;
     asked = render_every_format(sheet, options.format);
+    if (options.separate_files) {
+      sheet.part = SheetPart::Key;
+      asked_key = format_info(options.format).render(sheet);
+    }
   }
   // Where the draw above gave up early, the program's own draw would go on.
   if (!as_the_program || draw.outcome == DrawOutcome::TooRare) return;
-  check_composed(compose_sheet(arguments), options, draw.lines.size(), draw.outcome, asked);
+  check_composed(compose_sheet(arguments), options, draw.lines.size(), draw.outcome, asked,
+                 asked_key);
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ double trace_coordinate(double t, double a_own, double b_own) {
 
 namespace {
 
-double coordinate(const Vec3& v, int axis) {
-  return axis == 0 ? v.x1 : axis == 1 ? v.x2 : v.x3;
-}
-
 // The point lies in the plane: zero on the normal axis, the two own
 // coordinates on the plane's own axes.
 PlaneResult cut_plane(const Line& line, const PlaneDescription& plane) {

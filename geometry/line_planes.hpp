@@ -16,6 +16,11 @@ struct Vec3 {
   double x3 = 0.0;
 };
 
+// The coordinate on `axis`, counted from 0 (x1) to 2 (x3).
+inline double coordinate(const Vec3& v, int axis) {
+  return axis == 0 ? v.x1 : axis == 1 ? v.x2 : v.x3;
+}
+
 // The line x = a + r*b: base point a, direction b.
 struct Line {
   Vec3 a;
@@ -43,6 +48,11 @@ inline constexpr std::array<PlaneDescription, 3> kPlanes = {{
     {CoordinatePlane::X2X3, 0, 1, 2, "x2x3", "S23"},
 }};
 
+// The plane's own axis number `own`: 0 its first, 1 its second.
+constexpr int own_axis(const PlaneDescription& plane, int own) {
+  return own == 0 ? plane.first_axis : plane.second_axis;
+}
+
 enum class PlaneOutcome {
   NoIntersection = 0,  // g runs parallel to the plane, at a distance
   SinglePoint = 1,     // g meets the plane in `point`
@@ -62,11 +72,40 @@ struct LineIntersections {
 
 // The filter of the start-up menu.
 enum class SelectionMode {
-  NoSolutions,        // '1': at least one plane without a common point
-  InfiniteSolutions,  // '2': g lies in one of the planes
-  NoOrInfinite,       // '3': either of the two
-  Unrestricted,       // anything else
+  NoSolutions,        // at least one plane without a common point
+  InfiniteSolutions,  // g lies in one of the planes
+  NoOrInfinite,       // either of the two
+  Unrestricted,       // no condition
 };
+
+// The digit that chooses each mode in the start-up menu, in the menu's order.
+struct MenuAnswer {
+  SelectionMode mode;
+  char digit;
+};
+
+inline constexpr std::array<MenuAnswer, 4> kMenuAnswers = {{
+    {SelectionMode::NoSolutions, '1'},
+    {SelectionMode::InfiniteSolutions, '2'},
+    {SelectionMode::NoOrInfinite, '3'},
+    {SelectionMode::Unrestricted, '4'},
+}};
+
+// The mode whose digit `answer` is; Unrestricted for every other character.
+constexpr SelectionMode selection_mode_for_answer(char answer) {
+  for (const MenuAnswer& row : kMenuAnswers) {
+    if (row.digit == answer) return row.mode;
+  }
+  return SelectionMode::Unrestricted;
+}
+
+// The digit that chooses `mode`; every mode has one.
+constexpr char menu_digit(SelectionMode mode) {
+  for (const MenuAnswer& row : kMenuAnswers) {
+    if (row.mode == mode) return row.digit;
+  }
+  return kMenuAnswers.back().digit;
+}
 
 // The building blocks of intersect_planes and accept_exercise, for callers
 // that handle many lines sharing most of their values.

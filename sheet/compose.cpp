@@ -5,6 +5,7 @@
 
 #include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
+#include "sheet/file_names.hpp"
 #include "sheet/options.hpp"
 #include "sheet/render/content.hpp"
 #include "sheet/render/wording.hpp"
@@ -206,10 +207,22 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
     }
     sheet = make_group_sheet(seed, options.conditions, draw.groups);
   }
-  sheet.part = options.part;
+  result.group_count = static_cast<int>(sheet.groups.size());
+  result.exercise_count = static_cast<int>(sheet.groups[0].exercises.size());
   sheet.worked_steps = options.worked_steps;
-  result.output = format_info(options.format).render(sheet);
+  sheet.points = options.points;
+  const auto render = format_info(options.format).render;
   result.output_path = options.output_path;
+  if (options.separate_files) {
+    sheet.part = SheetPart::Exercises;
+    result.output = render(sheet);
+    sheet.part = SheetPart::Key;
+    result.key_output = render(sheet);
+    result.key_path = key_file_name(options.output_path);
+    return result;
+  }
+  sheet.part = options.part;
+  result.output = render(sheet);
   return result;
 }
 

@@ -22,6 +22,12 @@ struct SheetRunResult {
   std::string output;       // the document, or the help or version text
   std::string messages;     // for standard error
   std::string output_path;  // where --ausgabe asks the document to go; empty: standard output
+  // With --getrennt, `output` is the students' part and this the key of the
+  // same draw, for key_path; both empty otherwise.
+  std::string key_output;
+  std::string key_path;
+  int group_count = 0;     // of the sheet made; 0 when there is none
+  int exercise_count = 0;  // in each of its groups
 };
 
 // What a run says about a draw that gave fewer lines than `count` or none: one
@@ -40,8 +46,8 @@ std::string plane_draw_message(const PlaneGroupDraw& draw, const PlaneConditions
 // A seed drawn from the system's randomness, below 2^53 like every seed.
 std::uint64_t fresh_seed();
 
-// Everything but the writing: the document is left in `output` even when
-// --ausgabe names a file.
+// Everything but the writing: the document is left in `output` (and the key
+// in `key_output`) even when --ausgabe names a file.
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments);
 
 }  // namespace spurpunkte::sheet

@@ -1,12 +1,15 @@
 #include "sheet/options.hpp"
 
 #include <charconv>
+#include <limits>
 #include <span>
 #include <vector>
 
 #include "sheet/draw/filters.hpp"
 #include "sheet/draw/plane_filters.hpp"
+#include "sheet/file_names.hpp"
 #include "sheet/quoted.hpp"
+#include "sheet/render/moodle.hpp"
 #include "sheet/render/text_width.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/typed_names.hpp"
@@ -24,6 +27,8 @@ enum class Option {
   Groups,
   Part,
   NoWorkedSteps,
+  Points,
+  SeparateFiles,
   Format,
   Output,
   Help,
@@ -48,25 +53,14 @@ constexpr OptionName kOptions[] = {
     {"gruppen", 0, Option::Groups, true},
     {"teil", 0, Option::Part, true},
     {"ohne-rechenweg", 0, Option::NoWorkedSteps, false},
+    {"punkte", 0, Option::Points, true},
+    {"getrennt", 0, Option::SeparateFiles, false},
     {"format", 0, Option::Format, true},
     {"ausgabe", 'o', Option::Output, true},
     {"hilfe", 'h', Option::Help, false},
     {"help", 0, Option::Help, false},
     {"version", 0, Option::Version, false},
     {"thema", 0, Option::Topic, true},
-};
-
-// What --teil takes.
-struct PartName {
-  std::string_view name;
-  SheetPart part;
-  std::string_view help;
-};
-
-constexpr PartName kParts[] = {
-    {"aufgaben", SheetPart::Exercises, "nur die Aufgaben"},
-    {"loesungen", SheetPart::Key, "nur die L\u00f6sungen"},
-    {"beide", SheetPart::Both, "Aufgaben und L\u00f6sungen"},
 };
 
 constexpr std::string_view kHelpPointer = " (Hilfe: spurpunkte-blatt --hilfe)";
@@ -156,18 +150,29 @@ bool apply_seed(SheetOptions* options, const std::string& name, std::string_view
   return true;
 }
 
+// " (meinten Sie „-3“?)" for a bound typed with the minus sign the sheets
+// print, or with a dash; empty for anything else.
+std::string minus_hint(std::string_view value) {
+  const std::string ascii = ascii_dashes(value);
+  std::int32_t bound = 0;
+  if (ascii == value || read_whole(std::string_view(ascii), &bound) != NumberText::Whole) return "";
+  return hint_text({ascii, 0}, "");
+}
+
 bool apply_bound(std::int32_t* bound, const std::string& name, std::string_view value,
                  std::string* error) {
   switch (read_whole(value, bound)) {
     case NumberText::Whole:
       return true;
     case NumberText::NotWhole:
-      *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value);
+      *error = name + " erwartet eine ganze Zahl, nicht " + quoted(value) + minus_hint(value);
       return false;
     case NumberText::OutOfRange:
       break;
   }
-  *error = name + ": " + quoted(value) + " liegt au\u00dferhalb von -2147483648 bis 2147483647";
+  using Limits = std::numeric_limits<std::int32_t>;
+  *error = name + ": " + quoted(value) + " liegt au\u00dferhalb von " +
+           std::to_string(Limits::min()) + " bis " + std::to_string(Limits::max());
   return false;
 }
 
@@ -292,7 +297,7 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
         *error = name + " braucht einen Dateinamen";
         return false;
       }
-      options->output_path = std::string(value);
+      options->output_path = value == "-" ? "" : std::string(value);
       return true;
     case Option::Fractions:
       options->conditions.fractions = true;
@@ -304,6 +309,11 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
       return apply_part(options, name, value, error);
     case Option::NoWorkedSteps:
       options->worked_steps = false;
+      return true;
+    case Option::Points:
+      return apply_count(&options->points, kMaxPoints, "die Punktzahl", name, value, error);
+    case Option::SeparateFiles:
+      options->separate_files = true;
       return true;
     case Option::Help:
       options->action = SheetAction::ShowHelp;
@@ -322,6 +332,97 @@ std::string formats_with_parts() {
     if (format.parts) names.emplace_back(format.name);
   }
   return listed(names, " und ");
+}
+
+// What an argument typed with a word processor's dash stands for: "-n" for
+// "–n", "--anzahl=3" for "—anzahl=3" or "––anzahl=3"; empty when its leading
+// dashes are all ASCII or it names no option.
+std::string meant_option(std::string_view argument) {
+  const std::string ascii = ascii_dashes(argument);
+  const std::size_t dashes = ascii.find_first_not_of('-');
+  if (dashes == 0 || dashes == std::string::npos ||
+      argument.substr(0, dashes) == ascii.substr(0, dashes)) {
+    return "";
+  }
+  const std::string_view body = std::string_view(ascii).substr(dashes);
+  if (find_long(folded_name(body.substr(0, body.find('=')))) != nullptr) {
+    return "--" + std::string(body);
+  }
+  if (find_short(folded_name(body.substr(0, 1))) != nullptr) return "-" + std::string(body);
+  return "";
+}
+
+// The format that --ausgabe's extension names, where --format does not;
+// an extension that contradicts --format, and a PDF, are refused with what
+// to do instead. Other extensions leave the format as it is.
+bool apply_file_format(SheetOptions* options, bool format_named, const std::string& output_shown,
+                       std::string* error) {
+  const std::string& path = options->output_path;
+  const std::string_view extension = file_extension(path);
+  if (folded_name(extension) == "pdf") {
+    *error = quoted(output_shown) + ": spurpunkte-blatt schreibt kein PDF; f\u00fcr ein PDF " +
+             quoted("-o " + with_extension(path, format_info(SheetFormat::Latex).extension)) +
+             " schreiben und mit " +
+             quoted("pdflatex " + with_extension(path, format_info(SheetFormat::Latex).extension)) +
+             " setzen, oder " +
+             quoted("-o " + with_extension(path, format_info(SheetFormat::Html).extension)) +
+             " im Browser \u00f6ffnen und als PDF drucken";
+    return false;
+  }
+  const FormatInfo* named = format_of_extension(extension);
+  if (named == nullptr) return true;
+  if (!format_named) {
+    options->format = named->format;
+    return true;
+  }
+  if (named->format == options->format) return true;
+  const FormatInfo& given = format_info(options->format);
+  *error = quoted("--format " + std::string(given.name)) + " passt nicht zu " + quoted(path) +
+           ", dessen Endung das Format " + std::string(named->name) + " hat; " +
+           quoted("--format") + " weglassen oder die Datei " +
+           quoted(with_extension(path, given.extension)) + " nennen";
+  return false;
+}
+
+// --teil, --ohne-rechenweg and --getrennt where they apply, and a part alone
+// only where its other part can be made to match it.
+bool check_parts(const SheetOptions& options, bool output_given, std::string* error) {
+  if (!format_info(options.format).parts) {
+    const char* const needless = options.part != SheetPart::Both ? "--teil"
+                                 : !options.worked_steps         ? "--ohne-rechenweg"
+                                 : options.separate_files        ? "--getrennt"
+                                                                 : nullptr;
+    if (needless != nullptr) {
+      *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
+               ", nicht f\u00fcr " + std::string(format_info(options.format).name);
+      return false;
+    }
+  }
+  if (options.separate_files && options.output_path.empty()) {
+    *error = quoted("--getrennt") + " schreibt zwei Dateien und braucht " + quoted("-o DATEI") +
+             (output_given ? ", nicht die Standardausgabe" : "") +
+             ": die Aufgaben kommen nach DATEI, die L\u00f6sungen nach DATEI mit " +
+             quoted(kKeyFileSuffix) + " vor der Endung";
+    return false;
+  }
+  if (options.separate_files && options.part != SheetPart::Both) {
+    *error = quoted("--getrennt") + " schreibt schon beide Teile, jeden in seine Datei; " +
+             quoted("--teil") + " weglassen";
+    return false;
+  }
+  if (options.part != SheetPart::Both && !options.seed) {
+    const PartName* part = nullptr;
+    for (const PartName& row : kParts) {
+      if (row.part == options.part) part = &row;
+    }
+    *error = quoted("--teil " + std::string(part->name)) + " ohne " + quoted("--seed") +
+             " zieht ein neues Blatt, zu dem kein anderer Teil passt; " +
+             quoted("--getrennt -o DATEI") +
+             " schreibt beide Teile aus einer Ziehung, oder mit demselben " + quoted("--seed S") +
+             " passen zwei Aufrufe zusammen";
+    return false;
+  }
+  return true;
 }
 
 std::string unknown_long_option(std::string_view typed_name) {
@@ -343,8 +444,15 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
     std::string_view value;
   };
   std::vector<FilterValue> filters;
+  bool format_named = false;
+  bool output_given = false;  // also as "-o -"
+  std::string output_shown;   // "-o" or "--ausgabe"
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string_view argument = arguments[at];
+    if (const std::string meant = options_ended ? "" : meant_option(argument); !meant.empty()) {
+      *error = "unbekannte Option " + quoted(argument) + hint_text({meant, 0}, "");
+      return false;
+    }
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
       *error = "unerwartetes Argument " + quoted(argument) + std::string(kHelpPointer);
       return false;
@@ -393,6 +501,11 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
     }
     if (option->option == Option::Filter) filters.push_back({shown, *value});
     if (!apply(options, *option, shown, value.value_or(""), error)) return false;
+    if (option->option == Option::Format) format_named = true;
+    if (option->option == Option::Output) {
+      output_shown = shown;
+      output_given = true;
+    }
   }
   for (const FilterValue& filter : filters) {
     if (!apply_filter(options, quoted(filter.shown), filter.value, error)) return false;
@@ -410,15 +523,17 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
              " bis " + std::to_string(options->conditions.upper);
     return false;
   }
-  if (!format_info(options->format).parts) {
-    const char* const needless = options->part != SheetPart::Both ? "--teil"
-                                 : !options->worked_steps         ? "--ohne-rechenweg"
-                                                                  : nullptr;
-    if (needless != nullptr) {
-      *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
-               ", nicht f\u00fcr " + std::string(format_info(options->format).name);
-      return false;
-    }
+  if (!apply_file_format(options, format_named, output_shown, error)) return false;
+  if (!check_parts(*options, output_given, error)) return false;
+  MoodleMarks marks;
+  if (options->format == SheetFormat::Moodle && !moodle_marks(options->points, &marks)) {
+    *error = "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer " +
+             std::to_string(kMoodleParts) +
+             " Teile mindestens einen Punkt; die Punktzahl muss daher durch " +
+             std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
+             std::to_string(kMinMoodlePoints) + " sein, nicht " +
+             quoted(std::to_string(options->points));
+    return false;
   }
   return true;
 }
@@ -487,6 +602,20 @@ std::string topic_help() {
   return help_paragraph("      --thema T      ", listed(topics, ", "));
 }
 
+// "-o": where the sheet goes, and the extensions that name a format.
+std::string output_help() {
+  std::vector<std::string> extensions;
+  for (const FormatInfo& format : kFormats) {
+    std::string text = "." + std::string(format.extension);
+    if (!format.other_extension.empty()) text += " oder ." + std::string(format.other_extension);
+    extensions.push_back(text + " " + std::string(format.name));
+  }
+  return help_paragraph("  -o, --ausgabe DATEI  ",
+                        "in DATEI schreiben statt auf die Standardausgabe (\u201e-\u201c); ohne "
+                        "--format bestimmt die Endung das Format: " +
+                            listed(extensions, ", "));
+}
+
 std::string format_help() {
   const SheetFormat default_format = SheetOptions{}.format;
   std::vector<std::string> names;
@@ -505,6 +634,25 @@ std::string format_help() {
   return help_paragraph("      --format F     ", text);
 }
 
+// How many exercises, from which seed, with which numbers.
+std::string count_help() {
+  const SheetOptions defaults;
+  return help_paragraph("  -n, --anzahl K     ", "so viele Aufgaben, 1 bis " +
+                                                     std::to_string(kMaxExercises) + " (Vorgabe " +
+                                                     std::to_string(defaults.count) + ")") +
+         help_paragraph("  -s, --seed S       ",
+                        "Startwert des Zufalls, 0 bis " + std::to_string(kMaxSeed) +
+                            "; derselbe Startwert mit denselben Optionen ergibt dasselbe Blatt. "
+                            "Nur der L\u00f6sungsteil nennt ihn, beide Teile einen Blattcode, "
+                            "der ihn nicht verr\u00e4t") +
+         help_paragraph("      --von N        ", "kleinster Wert der gegebenen Zahlen (Vorgabe " +
+                                                     std::to_string(defaults.conditions.lower) +
+                                                     ")") +
+         help_paragraph("      --bis N        ",
+                        "gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe " +
+                            std::to_string(defaults.conditions.upper) + ")");
+}
+
 // The groups, the parts and the steps: what a class needs of a sheet.
 std::string class_help() {
   std::vector<std::string> parts;
@@ -513,14 +661,30 @@ std::string class_help() {
     if (part.part == SheetOptions{}.part) text += " (Vorgabe)";
     parts.push_back(text);
   }
+  const std::string example = "arbeit." + std::string(format_info(SheetFormat::Latex).extension);
   return help_paragraph("      --gruppen N    ",
                         "N gleich schwere Fassungen (Gruppe A, B, ...), 1 bis " +
-                            std::to_string(kMaxGroups) + " (Vorgabe 1), jede auf neuen Seiten") +
+                            std::to_string(kMaxGroups) + " (Vorgabe " +
+                            std::to_string(SheetOptions{}.groups) + "), jede auf neuen Seiten") +
          help_paragraph("      --teil T       ",
-                        listed(parts, ", ") + "; f\u00fcr " + formats_with_parts()) +
+                        listed(parts, ", ") + "; f\u00fcr " + formats_with_parts() + "; " +
+                            std::string(kParts[0].name) + " und " + std::string(kParts[1].name) +
+                            " nur mit --seed, damit die Teile zusammenpassen") +
+         help_paragraph("      --getrennt     ",
+                        "mit -o DATEI beide Teile aus einer Ziehung: die Aufgaben nach DATEI, "
+                        "die L\u00f6sungen nach DATEI mit " +
+                            std::string(kKeyFileSuffix) + " vor der Endung (" + example + ", " +
+                            key_file_name(example) + "); f\u00fcr " + formats_with_parts()) +
          help_paragraph("      --ohne-rechenweg  ",
                         "in den L\u00f6sungen nur die Ergebnisse, ohne Rechenweg; f\u00fcr " +
-                            formats_with_parts());
+                            formats_with_parts()) +
+         help_paragraph("      --punkte N     ",
+                        "Punkte (Bewertungseinheiten) je Aufgabe, 1 bis " +
+                            std::to_string(kMaxPoints) +
+                            "; in Moodle die H\u00f6chstpunktzahl jeder Frage, dort durch " +
+                            std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
+                            std::to_string(kMinMoodlePoints) + " (Vorgabe in Moodle " +
+                            std::to_string(kDefaultMoodlePoints) + ")");
 }
 
 }  // namespace
@@ -532,18 +696,12 @@ std::string sheet_usage() {
          "auch nicht mit anderem Aufpunkt oder Richtungsvektor. Mit --thema ebenen\n"
          "geht es um die Spurpunkte und Spurgeraden von Ebenen; auch keine Ebene\n"
          "kommt zweimal vor.\n"
-         "\n"
-         "  -n, --anzahl K     so viele Aufgaben, 1 bis 1000 (Vorgabe 10)\n"
-         "  -s, --seed S       Startwert des Zufalls, 0 bis 9007199254740991; derselbe\n"
-         "                     Startwert mit denselben Optionen ergibt dasselbe Blatt\n"
-         "      --von N        kleinster Wert der gegebenen Zahlen (Vorgabe -5)\n"
-         "      --bis N        gr\u00f6\u00dfter Wert der gegebenen Zahlen (Vorgabe 5)\n" +
-         topic_help() + filter_help() +
+         "\n" +
+         count_help() + topic_help() + filter_help() +
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n" +
-         class_help() + format_help() +
-         "  -o, --ausgabe DATEI  in DATEI schreiben statt auf die Standardausgabe\n"
+         class_help() + format_help() + output_help() +
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"
          "\n"
@@ -564,6 +722,68 @@ std::string plane_bounds_text() {
 PlaneConditions plane_conditions(const SheetOptions& options) {
   return {options.conditions.lower, options.conditions.upper, options.plane_filter,
           options.conditions.fractions};
+}
+
+}  // namespace spurpunkte::sheet
+
+namespace spurpunkte::sheet {
+
+std::vector<SheetOptionInfo> sheet_option_table() {
+  const SheetOptions standard;
+  const std::string int32_least = std::to_string(std::numeric_limits<std::int32_t>::min());
+  const std::string int32_most = std::to_string(std::numeric_limits<std::int32_t>::max());
+  std::vector<SheetOptionInfo> table;
+  for (const OptionName& o : kOptions) {
+    SheetOptionInfo info{o.long_name, o.takes_value, "", "", ""};
+    switch (o.option) {
+      case Option::Count:
+        info = {o.long_name, true, std::to_string(standard.count), "1",
+                std::to_string(kMaxExercises)};
+        break;
+      case Option::Seed:
+        info = {o.long_name, true, "", "0", std::to_string(kMaxSeed)};
+        break;
+      case Option::Lower:
+        info = {o.long_name, true, std::to_string(standard.conditions.lower), int32_least,
+                int32_most};
+        break;
+      case Option::Upper:
+        info = {o.long_name, true, std::to_string(standard.conditions.upper), int32_least,
+                int32_most};
+        break;
+      case Option::Filter:
+        info.standard = std::string(filter_name(standard.conditions.mode));
+        break;
+      case Option::Topic:
+        info.standard = std::string(topic_info(standard.topic).name);
+        break;
+      case Option::Groups:
+        info = {o.long_name, true, std::to_string(standard.groups), "1",
+                std::to_string(kMaxGroups)};
+        break;
+      case Option::Part:
+        for (const PartName& part : kParts) {
+          if (part.part == standard.part) info.standard = std::string(part.name);
+        }
+        break;
+      case Option::Format:
+        info.standard = std::string(format_info(standard.format).name);
+        break;
+      case Option::Points:
+        info = {o.long_name, true, "", "1", std::to_string(kMaxPoints)};
+        break;
+      case Option::Fractions:
+      case Option::NoWorkedSteps:
+        break;
+      case Option::Output:
+      case Option::SeparateFiles:
+      case Option::Help:
+      case Option::Version:
+        continue;
+    }
+    table.push_back(info);
+  }
+  return table;
 }
 
 }  // namespace spurpunkte::sheet

@@ -42,6 +42,49 @@ std::size_t sequence_length(std::string_view text, std::size_t at) {
   return length;
 }
 
+// The code point of the valid sequence of `length` bytes at `at`.
+char32_t code_point(std::string_view text, std::size_t at, std::size_t length) {
+  constexpr unsigned char kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+  char32_t point = static_cast<unsigned char>(text[at]) & kLeadBits[length];
+  for (std::size_t i = 1; i < length; ++i) {
+    point = point << 6U | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
+  }
+  return point;
+}
+
+struct CodeRange {
+  char32_t first, last;
+};
+
+// Characters that show nothing, or turn the text around them, yet are not
+// controls: "--von\u202e5-" prints as "--von-5". The soft hyphen, the
+// joiners and zero-width spaces, the marks and overrides of writing
+// direction, the line and paragraph separators, the invisible operators, the
+// byte order mark, the interlinear annotation marks and the tag characters.
+constexpr CodeRange kInvisible[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},
+    {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF9, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool invisible(char32_t point) {
+  for (const CodeRange& range : kInvisible) {
+    if (point >= range.first && point <= range.last) return true;
+  }
+  return false;
+}
+
+// "\u200b", or "\U000e0041" beyond U+FFFF.
+std::string code_point_escape(char32_t point) {
+  const bool wide = point > 0xFFFF;
+  std::string escape = wide ? "\\U" : "\\u";
+  for (int shift = wide ? 28 : 12; shift >= 0; shift -= 4) {
+    escape += kHex[(point >> static_cast<unsigned>(shift)) & 0xFU];
+  }
+  return escape;
+}
+
 }  // namespace
 
 std::string quoted(std::string_view text) {
@@ -64,11 +107,11 @@ std::string quoted(std::string_view text) {
       // Other ASCII controls, and bytes that do not start a UTF-8 sequence.
       out += hex_escape(byte);
       ++at;
-    } else if (byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) {
-      // U+0080 to U+009F: the C1 control characters.
-      out += "\\u00";
-      out += hex_escape(static_cast<unsigned char>(text[at + 1])).substr(2);
-      at += 2;
+    } else if (const char32_t point = code_point(text, at, length);
+               (point >= 0x80 && point < 0xA0) || invisible(point)) {
+      // U+0080 to U+009F, the C1 control characters, and the invisible ones.
+      out += code_point_escape(point);
+      at += length;
     } else {
       out += text.substr(at, length);
       at += length;

@@ -1,7 +1,9 @@
 // A text as the German messages show it: between „ and “, with every control
-// character and every byte that is not part of valid UTF-8 written as an
-// escape ("\n", "\x1b", "\u009b"), so that a message stays one line and only
-// text reaches the terminal.
+// character, every character that shows nothing or turns the writing
+// direction (zero-width spaces and joiners, bidirectional marks and
+// overrides, the soft hyphen, tag characters) and every byte that is not part
+// of valid UTF-8 written as an escape ("\n", "\x1b", "\u009b", "\u202e"), so
+// that a message stays one line and shows what was typed.
 #pragma once
 
 #include <string>

@@ -18,7 +18,30 @@ constexpr Respelling kRespellings[] = {
     {"o\u0308", "oe"}, {"O\u0308", "oe"}, {"u\u0308", "ue"}, {"U\u0308", "ue"},
 };
 
+// U+2010 to U+2015, U+2212, U+FE58, U+FE63 and U+FF0D.
+constexpr std::string_view kDashes[] = {
+    "\u2010", "\u2011", "\u2012", "\u2013", "\u2014",
+    "\u2015", "\u2212", "\ufe58", "\ufe63", "\uff0d",
+};
+
 }  // namespace
+
+std::string ascii_dashes(std::string_view typed) {
+  std::string ascii;
+  ascii.reserve(typed.size());
+  while (!typed.empty()) {
+    const auto dash = std::find_if(std::begin(kDashes), std::end(kDashes),
+                                   [&](std::string_view d) { return typed.starts_with(d); });
+    if (dash != std::end(kDashes)) {
+      ascii += '-';
+      typed.remove_prefix(dash->size());
+      continue;
+    }
+    ascii += typed.front();
+    typed.remove_prefix(1);
+  }
+  return ascii;
+}
 
 std::string folded_name(std::string_view typed) {
   std::string folded;

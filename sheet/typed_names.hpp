@@ -14,6 +14,12 @@ namespace spurpunkte::sheet {
 // bytes stay as they are.
 std::string folded_name(std::string_view typed);
 
+// The text with every dash that word processors and the sheets themselves
+// print (the en and em dash, the minus sign U+2212, hyphens and their
+// small and full-width forms) as the ASCII '-' it stands for: "–n" as "-n",
+// "−3" as "-3".
+std::string ascii_dashes(std::string_view typed);
+
 // The optimal string alignment distance: the fewest insertions, deletions,
 // substitutions and swaps of neighbouring bytes that turn one into the other.
 std::size_t edit_distance(std::string_view a, std::string_view b);

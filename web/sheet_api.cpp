@@ -3,9 +3,10 @@
 //
 // The page writes the arguments, each followed by a NUL byte, into the buffer
 // sheet_api_arguments(size) returns, calls sheet_api_compose(size), and reads
-// the exit status it returns and the UTF-8 texts sheet_api_output() and
-// sheet_api_messages() point to (their lengths from the _size functions).
-// The texts stay valid until the next call.
+// the exit status it returns, the UTF-8 texts sheet_api_output() and
+// sheet_api_messages() point to (their lengths from the _size functions) and
+// the counts of the sheet made. sheet_api_choices() gives, once, what the
+// page's form is built from. The texts stay valid until the next call.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,11 +14,93 @@
 #include <vector>
 
 #include "sheet/compose.hpp"
+#include "sheet/draw/filters.hpp"
+#include "sheet/draw/plane_filters.hpp"
+#include "sheet/formats.hpp"
+#include "sheet/options.hpp"
+#include "sheet/render/wording.hpp"
 
 namespace {
 
+namespace sheet = spurpunkte::sheet;
+
 std::string g_arguments;
-spurpunkte::sheet::SheetRunResult g_result;
+sheet::SheetRunResult g_result;
+std::string g_choices;
+
+// A JSON string of UTF-8 text.
+std::string json_text(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[static_cast<unsigned char>(c) >> 4U];
+      out += kHex[static_cast<unsigned char>(c) & 0xFU];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// "[a, b, ...]": each row of `rows` as `object` writes it.
+template <typename Rows, typename Object>
+std::string json_list(const Rows& rows, Object object) {
+  std::string out = "[";
+  for (const auto& row : rows) {
+    if (out.size() > 1) out += ", ";
+    out += object(row);
+  }
+  return out + "]";
+}
+
+// {"options": [...], "topics": [...], "filters": [...], "parts": [...],
+// "formats": [...]}: the option table with defaults and ranges, and the
+// names each choice takes; each topic with its default filter and its
+// filters ("filters" alone: those of lines).
+std::string choices_json() {
+  const auto option = [](const sheet::SheetOptionInfo& info) {
+    return "{\"name\": " + json_text(info.long_name) +
+           ", \"value\": " + (info.takes_value ? "true" : "false") +
+           ", \"standard\": " + json_text(info.standard) + ", \"least\": " + json_text(info.least) +
+           ", \"most\": " + json_text(info.most) + "}";
+  };
+  const auto filter = [](const sheet::FilterInfo& row) {
+    return "{\"name\": " + json_text(row.name) +
+           ", \"description\": " + json_text(row.description) + "}";
+  };
+  const auto plane_filter = [](const sheet::PlaneFilterInfo& row) {
+    return "{\"name\": " + json_text(row.name) +
+           ", \"description\": " + json_text(row.description) + "}";
+  };
+  const auto topic = [&](const sheet::TopicInfo& row) {
+    const bool planes = row.topic == sheet::Topic::Planes;
+    const std::string_view standard =
+        planes ? sheet::plane_filter_info(sheet::kDefaultPlaneFilter).name
+               : sheet::filter_name(sheet::SheetOptions{}.conditions.mode);
+    return "{\"name\": " + json_text(row.name) + ", \"help\": " + json_text(row.help) +
+           ", \"filter\": " + json_text(standard) + ", \"filters\": " +
+           (planes ? json_list(sheet::kPlaneFilters, plane_filter)
+                   : json_list(sheet::kFilters, filter)) +
+           "}";
+  };
+  const auto part = [](const sheet::PartName& row) {
+    return "{\"name\": " + json_text(row.name) + ", \"help\": " + json_text(row.help) + "}";
+  };
+  const auto format = [](const sheet::FormatInfo& row) {
+    return "{\"name\": " + json_text(row.name) + ", \"extension\": " + json_text(row.extension) +
+           ", \"parts\": " + (row.parts ? "true" : "false") + "}";
+  };
+  return "{\"options\": " + json_list(sheet::sheet_option_table(), option) +
+         ", \"topics\": " + json_list(sheet::kTopics, topic) +
+         ", \"filters\": " + json_list(sheet::kFilters, filter) +
+         ", \"parts\": " + json_list(sheet::kParts, part) +
+         ", \"formats\": " + json_list(sheet::kFormats, format) + "}";
+}
 
 }  // namespace
 
@@ -40,7 +123,7 @@ SHEET_API(sheet_api_compose) int sheet_api_compose(std::size_t size) {
     arguments.push_back(all.substr(start, end - start));
     start = end + 1;
   }
-  g_result = spurpunkte::sheet::compose_sheet(arguments);
+  g_result = sheet::compose_sheet(arguments);
   return g_result.status;
 }
 
@@ -56,10 +139,33 @@ SHEET_API(sheet_api_messages) const char* sheet_api_messages() {
 SHEET_API(sheet_api_messages_size) std::size_t sheet_api_messages_size() {
   return g_result.messages.size();
 }
+// Of the sheet the last compose made; 0 when it made none.
+SHEET_API(sheet_api_group_count) int sheet_api_group_count() {
+  return g_result.group_count;
+}
+SHEET_API(sheet_api_exercise_count) int sheet_api_exercise_count() {
+  return g_result.exercise_count;
+}
+
+// The options with their defaults and ranges, the filters, parts and formats,
+// as one JSON object of UTF-8 text.
+SHEET_API(sheet_api_choices) const char* sheet_api_choices() {
+  if (g_choices.empty()) g_choices = choices_json();
+  return g_choices.data();
+}
+SHEET_API(sheet_api_choices_size) std::size_t sheet_api_choices_size() {
+  if (g_choices.empty()) g_choices = choices_json();
+  return g_choices.size();
+}
 
 // A new random seed for --seed, so that the page can show it with the sheet
 // and make the downloads from the same one. A double holds it exactly: seeds
 // stay below 2^53.
 SHEET_API(sheet_api_fresh_seed) double sheet_api_fresh_seed() {
-  return static_cast<double>(spurpunkte::sheet::fresh_seed());
+  return static_cast<double>(sheet::fresh_seed());
 }
+
+// SHEET CODE: the core is to give every sheet a short code computed from its
+// seed, shown on both parts. Export it here beside sheet_api_fresh_seed, as
+// sheet_api_sheet_code(seed) with its text, and the page shows it (see
+// SHEET CODE in page.js).

@@ -13,19 +13,20 @@ namespace spurpunkte::sheet {
 struct FilterInfo {
   SelectionMode mode;
   std::string_view name;         // what --filter takes, and the JSON's "filter"
-  char digit;                    // the menu's answer for it
+  char digit;                    // the menu's answer for it: menu_digit(mode)
   std::string_view description;  // in the sheet's caption
   std::string_view help;         // in the help text
 };
 
 inline constexpr FilterInfo kFilters[] = {
-    {SelectionMode::NoSolutions, "keine", '1', "mindestens eine Ebene ohne Spurpunkt",
-     "mindestens eine Ebene ohne Spurpunkt"},
-    {SelectionMode::InfiniteSolutions, "unendlich", '2', "g liegt in einer Koordinatenebene",
-     "g liegt in einer Koordinatenebene"},
-    {SelectionMode::NoOrInfinite, "keine-oder-unendlich", '3',
+    {SelectionMode::NoSolutions, "keine", menu_digit(SelectionMode::NoSolutions),
+     "mindestens eine Ebene ohne Spurpunkt", "mindestens eine Ebene ohne Spurpunkt"},
+    {SelectionMode::InfiniteSolutions, "unendlich", menu_digit(SelectionMode::InfiniteSolutions),
+     "g liegt in einer Koordinatenebene", "g liegt in einer Koordinatenebene"},
+    {SelectionMode::NoOrInfinite, "keine-oder-unendlich", menu_digit(SelectionMode::NoOrInfinite),
      "eine Ebene ohne oder mit unendlich vielen Spurpunkten", "eines von beiden"},
-    {SelectionMode::Unrestricted, "alle", '4', "alle Arten", "ohne Bedingung"},
+    {SelectionMode::Unrestricted, "alle", menu_digit(SelectionMode::Unrestricted), "alle Arten",
+     "ohne Bedingung"},
 };
 
 // The row of `mode`; every mode has one.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sheet/render/sheet_code.hpp"
+
 namespace spurpunkte::sheet {
 
 std::size_t widest_number(const Sheet& sheet) {
@@ -25,13 +27,14 @@ std::size_t widest_number(const Sheet& sheet) {
 
 std::string group_name(std::size_t index, std::size_t group_count) {
   if (group_count <= 1) return "";
-  return "Gruppe " + std::string(1, static_cast<char>('A' + index));
+  return "Gruppe " + std::string(1, group_letter(index));
 }
 
 Sheet make_group_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
                        const std::vector<std::vector<WholeLine>>& groups) {
   Sheet sheet;
   sheet.seed = seed;
+  sheet.code = sheet_code(seed);
   sheet.conditions = conditions;
   sheet.groups.reserve(groups.size());
   for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -54,6 +57,7 @@ Sheet make_plane_sheet(std::uint64_t seed, const PlaneConditions& conditions,
                        const std::vector<std::vector<WholePlane>>& groups) {
   Sheet sheet;
   sheet.seed = seed;
+  sheet.code = sheet_code(seed);
   sheet.topic = Topic::Planes;
   sheet.conditions.lower = conditions.lower;
   sheet.conditions.upper = conditions.upper;

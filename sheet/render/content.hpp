@@ -1,6 +1,6 @@
 // What a worksheet holds, whatever its format: how it was made (so it can be
-// made again), its groups with their exercises and exact solutions, and which
-// parts a document shows.
+// made again), the code both its parts show, its groups with their exercises and exact solutions,
+// and which parts a document shows.
 #pragma once
 
 #include <cstdint>
@@ -42,12 +42,14 @@ enum class SheetPart { Exercises, Key, Both };
 
 struct Sheet {
   std::uint64_t seed = 0;
+  std::string code;  // sheet_code(seed)
   Topic topic = Topic::Lines;
   ExerciseConditions conditions;                   // on a sheet of planes, its bounds and fractions
   PlaneFilter plane_filter = kDefaultPlaneFilter;  // on a sheet of planes
   std::vector<SheetGroup> groups;                  // at least one
   SheetPart part = SheetPart::Both;
   bool worked_steps = true;  // the key shows each plane's step, not only its result
+  int points = 0;            // Bewertungseinheiten per exercise; 0: not set
 };
 
 inline bool shows_exercises(const Sheet& sheet) {
@@ -59,8 +61,22 @@ inline bool shows_key(const Sheet& sheet) {
 }
 
 // The most characters any given number of the sheet takes, its sign
-// included: what decides whether the exercises fit two columns.
+// included.
 std::size_t widest_number(const Sheet& sheet);
+
+// Two columns of exercises on A4 hold vectors of numbers up to this many
+// characters, "-999"; wider ones get the whole width.
+inline constexpr std::size_t kMaxTwoColumnDigits = 4;
+
+// Whether the students' part sets its exercises in two columns.
+inline bool exercises_fit_two_columns(const Sheet& sheet) {
+  return widest_number(sheet) <= kMaxTwoColumnDigits;
+}
+
+// 'A' for the group of index 0, 'B' for index 1, ...
+inline char group_letter(std::size_t index) {
+  return static_cast<char>('A' + index);
+}
 
 // "Gruppe A" for index 0 of several groups; "" when the sheet has one group.
 std::string group_name(std::size_t index, std::size_t group_count);

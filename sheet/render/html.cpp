@@ -3,6 +3,7 @@
 
 #include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
+#include "sheet/render/spelling.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
 #include "sheet/sketch/plane_sketch.hpp"
@@ -14,12 +15,8 @@ namespace {
 
 // A fraction as a small stacked pair; whole numbers plainly. '-' becomes the
 // real minus sign.
-std::string html_number(std::int64_t value) {
-  return value < 0 ? "\u2212" + std::to_string(-value) : std::to_string(value);
-}
-
 std::string html_fraction(const Fraction& x) {
-  if (x.denominator == 1) return html_number(x.numerator);
+  if (x.denominator == 1) return html_number(x);
   const std::string sign = x.numerator < 0 ? "\u2212" : "";
   const std::int64_t magnitude = x.numerator < 0 ? -x.numerator : x.numerator;
   return sign + "<span class=\"bruch\"><sup>" + std::to_string(magnitude) + "</sup>/<sub>" +
@@ -27,80 +24,54 @@ std::string html_fraction(const Fraction& x) {
 }
 
 std::string column(const std::array<std::int32_t, 3>& values) {
-  return "<span class=\"vektor\"><span>" + html_number(values[0]) + "</span><span>" +
-         html_number(values[1]) + "</span><span>" + html_number(values[2]) + "</span></span>";
+  return "<span class=\"vektor\"><span>" + html_number({values[0], 1}) + "</span><span>" +
+         html_number({values[1], 1}) + "</span><span>" + html_number({values[2], 1}) +
+         "</span></span>";
 }
 
-std::string html_subscript(std::string_view base, std::string_view index) {
-  return std::string(base) + "<sub>" + std::string(index) + "</sub>";
-}
-
-constexpr SolutionSpelling kHtmlAnswerSpelling = {
-    .math = formula_as_it_is,
-    .subscript = html_subscript,
-    .number = html_fraction,
-    .open = "(",
-    .separator = " | ",
-    .close = ")",
-    .label_every_plane = false,
-};
-
-// A point's name opens a run that keeps "S12(−1 | −4 | 0)" on one line.
-std::string unbroken_point(const PlaneDescription& plane) {
-  return "<span class=\"formelpunkt\">" + kHtmlSpelling.point(plane);
-}
-
-// Worked steps as the page sets its mathematics: fractions stacked, as in
-// the results, and points unbroken.
-StepSpelling page_step_spelling() {
-  StepSpelling spelling = kHtmlSpelling;
+// The page sets its fractions stacked, in the results and in the steps.
+constexpr Spelling kPageSpelling = [] {
+  Spelling spelling = kHtmlSpelling;
   spelling.number = html_fraction;
-  spelling.point = unbroken_point;
-  spelling.point_close = ")</span>";
   return spelling;
-}
+}();
 
-// An axis point's name opens the same unbroken run.
-std::string unbroken_axis_point(int axis) {
-  return "<span class=\"formelpunkt\">S<sub>" + std::to_string(axis + 1) + "</sub>";
-}
+// A worked step's point is one run that keeps "S12(−1 | −4 | 0)" on one line.
+constexpr Spelling kPageStepSpelling = [] {
+  Spelling spelling = kPageSpelling;
+  spelling.unbroken_open = "<span class=\"formelpunkt\">";
+  spelling.unbroken_close = "</span>";
+  return spelling;
+}();
+
+// A plane's answers as the page sets them: as the worked steps, a column
+// for each vector.
+constexpr PlaneSpelling kPagePlaneSpelling = {&kPageStepSpelling, html_column_vector, "x\u20d7"};
 
 void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise,
                      const Sketch& sketch) {
   const bool worked = sheet.worked_steps;
   out += "<ul>\n";
   if (sheet.topic == Topic::Planes) {
-    const StepSpelling step = page_step_spelling();
-    PlaneSpelling spelling = kHtmlPlaneSpelling;
-    spelling.step = &step;
-    spelling.axis_point = unbroken_axis_point;
-    spelling.vector = html_column_vector;
-    spelling.keep_open = "<span class=\"formelpunkt\">";
-    spelling.keep_close = "</span>";
-    for (const std::string& answer : plane_answers(exercise, worked, spelling)) {
+    for (const std::string& answer : plane_answers(exercise, worked, kPagePlaneSpelling)) {
       out += "<li>" + answer + "</li>\n";
     }
   } else if (worked) {
-    const StepSpelling spelling = page_step_spelling();
     for (const WorkedStep& step : worked_steps(exercise)) {
-      out += "<li>" + spell_step(step, spelling) + "</li>\n";
+      out += "<li>" + spell_step(step, kPageStepSpelling) + "</li>\n";
     }
   } else {
     for (const PlaneDescription& plane : kPlanes) {
       out += "<li>" +
-             plane_solution(plane, exercise.trace[plane_index(plane.plane)], kHtmlAnswerSpelling) +
+             plane_solution(plane, exercise.trace[plane_index(plane.plane)], kPageSpelling) +
              "</li>\n";
     }
   }
   for (const std::string_view name : sketch.outside) {
-    out += "<li><em>" + outside_words(name, kHtmlAnswerSpelling) + ".</em></li>\n";
+    out += "<li><em>" + outside_words(name, kPageSpelling) + ".</em></li>\n";
   }
   out += "</ul>\n";
 }
-
-// Printed on A4 with margins of 15 mm, 180 mm wide: two columns of exercises
-// hold numbers up to this many characters, "-999".
-constexpr std::size_t kMaxTwoColumnDigits = 4;
 
 constexpr const char* kStyle =
     "@page{size:A4;margin:15mm}\n"
@@ -109,7 +80,7 @@ constexpr const char* kStyle =
     "h1{font-size:1.4rem;margin:0}h2{font-size:1.2rem;margin:0}\n"
     ".kopf{display:flex;flex-wrap:wrap;justify-content:space-between;align-items:baseline;"
     "gap:0 1rem}\n"
-    ".startwert{font-size:0.7rem;color:#555}\n"
+    ".blattcode{font-size:0.7rem;color:#555}\n"
     ".gruppe{font-weight:bold;font-size:1.1rem;margin:0.3rem 0}\n"
     ".felder{display:flex;flex-wrap:wrap;gap:0.6rem 1.5rem;margin:1.2rem 0}\n"
     ".felder span{flex:1 1 8rem;border-bottom:1px solid #111;padding-top:0.6rem}\n"
@@ -143,15 +114,11 @@ constexpr const char* kPlaneStyle =
     ".ebene>div{flex:1 1 20rem}\n"
     "@media print,(min-width:40rem){.loesung.ebene{width:100%;margin-right:0}}\n";
 
-std::string whole_html(std::int32_t v) {
-  return html_number(v);
-}
-
 void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup& group,
                           bool two_columns) {
   const TopicInfo& topic = topic_info(sheet.topic);
   out += "<header class=\"kopf\"><h1>" + std::string(topic.title) +
-         "</h1><span class=\"startwert\">" + seed_words(sheet) + "</span></header>\n";
+         "</h1><span class=\"blattcode\">" + code_words(sheet) + "</span></header>\n";
   if (!group.name.empty()) out += "<p class=\"gruppe\">" + group.name + "</p>\n";
   out += "<p class=\"felder\">";
   for (const std::string_view field : kStudentFields) {
@@ -174,7 +141,7 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
 void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group,
                 std::size_t group_index, const char* heading) {
   out += std::string("<") + heading + ">" + key_heading(group) + "</" + heading + ">\n";
-  out += "<p class=\"herkunft\">" + key_caption(sheet, group, whole_html) + ".</p>\n";
+  out += "<p class=\"herkunft\">" + key_caption(sheet, group, kPageSpelling) + ".</p>\n";
   out += "<div class=\"raster\">\n";
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const SheetExercise& exercise = group.exercises[n];
@@ -189,7 +156,7 @@ void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group,
     append_solution(out, sheet, exercise, sketch);
     if (plane) out += "</div>\n";
     // Ids are unique in the page: "3" in the first group, "B3" in the second.
-    std::string id = group_index == 0 ? "" : std::string(1, static_cast<char>('A' + group_index));
+    std::string id = group_index == 0 ? "" : std::string(1, group_letter(group_index));
     id += std::to_string(n + 1);
     append_sketch_svg(out, sketch, n + 1, id);
     // No white space between the blocks: it would take room on their line.
@@ -221,7 +188,7 @@ std::string render_html(const Sheet& sheet) {
     first_page = false;
   };
   if (shows_exercises(sheet)) {
-    const bool two_columns = widest_number(sheet) <= kMaxTwoColumnDigits;
+    const bool two_columns = exercises_fit_two_columns(sheet);
     for (const SheetGroup& group : sheet.groups) {
       start_section("blatt");
       append_students_part(out, sheet, group, two_columns);

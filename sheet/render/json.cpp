@@ -65,7 +65,9 @@ void append_exercises(std::string& out, const Sheet& sheet,
 }  // namespace
 
 std::string render_json(const Sheet& sheet) {
-  std::string out = "{\"seed\": " + std::to_string(sheet.seed);
+  // The code holds only letters and digits: nothing to escape.
+  std::string out =
+      "{\"seed\": " + std::to_string(sheet.seed) + ", \"blattcode\": \"" + sheet.code + "\"";
   // Sheets of lines keep the fields they always had.
   if (sheet.topic != Topic::Lines) {
     out += ", \"thema\": \"" + std::string(topic_info(sheet.topic).name) + "\"";

@@ -3,6 +3,7 @@
 
 #include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
+#include "sheet/render/spelling.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
 #include "sheet/sketch/plane_sketch.hpp"
@@ -16,27 +17,6 @@ std::string column(const std::array<std::int32_t, 3>& values) {
   return "\\begin{pmatrix}" + std::to_string(values[0]) + "\\\\" + std::to_string(values[1]) +
          "\\\\" + std::to_string(values[2]) + "\\end{pmatrix}";
 }
-
-std::string inline_math(const std::string& formula) {
-  return "$" + formula + "$";
-}
-
-std::string math_subscript(std::string_view base, std::string_view index) {
-  const std::string digits(index);
-  return std::string(base) + (index.size() == 1 ? "_" + digits : "_{" + digits + "}");
-}
-
-constexpr SolutionSpelling kLatexAnswerSpelling = {
-    .math = inline_math,
-    .subscript = math_subscript,
-    .number = latex_fraction,
-    // \bigl and \bigr, not \left and \right: a line may break between
-    // the coordinates of a point with long fractions.
-    .open = "\\bigl(",
-    .separator = " \\mid ",
-    .close = "\\bigr)",
-    .label_every_plane = false,
-};
 
 // Each plane's answer as a paragraph of its own, broken lines indented.
 void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise,
@@ -54,21 +34,13 @@ void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& 
   } else {
     for (const PlaneDescription& plane : kPlanes) {
       out += paragraph +
-             plane_solution(plane, exercise.trace[plane_index(plane.plane)], kLatexAnswerSpelling) +
+             plane_solution(plane, exercise.trace[plane_index(plane.plane)], kLatexSpelling) +
              "\\par\n";
     }
   }
   for (const std::string_view name : sketch.outside) {
-    out += "\\emph{" + outside_words(name, kLatexAnswerSpelling) + ".}\\par\n";
+    out += "\\emph{" + outside_words(name, kLatexSpelling) + ".}\\par\n";
   }
-}
-
-// Two columns of exercises hold vectors of numbers up to this many
-// characters, "-999"; wider ones get the whole width.
-constexpr std::size_t kMaxTwoColumnDigits = 4;
-
-std::string whole_math(std::int32_t v) {
-  return std::string(1, '$').append(std::to_string(v)).append(1, '$');
 }
 
 constexpr const char* kPreamble =
@@ -86,7 +58,7 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
                           bool two_columns) {
   const TopicInfo& topic = topic_info(sheet.topic);
   out += "{\\Large\\bfseries " + std::string(topic.title) + "}\\hfill{\\footnotesize " +
-         seed_words(sheet) + "}\\par\n";
+         code_words(sheet) + "}\\par\n";
   if (!group.name.empty()) out += "\\smallskip{\\large\\bfseries " + group.name + "}\\par\n";
   out += "\\bigskip\n";
   const std::array<const char*, std::size(kStudentFields)> blanks = {"6cm", "2.5cm", "3.5cm"};
@@ -112,7 +84,7 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
 // Two exercises a row, each its answers above its sketch; a row is never cut.
 void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group) {
   out += "{\\Large\\bfseries " + key_heading(group) + "}\\par\n\\smallskip\n{\\footnotesize " +
-         key_caption(sheet, group, whole_math) + ".}\\par\n\\bigskip\n";
+         key_caption(sheet, group, kLatexSpelling) + ".}\\par\n\\bigskip\n";
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const SheetExercise& exercise = group.exercises[n];
     const Sketch sketch = sheet.topic == Topic::Planes
@@ -152,7 +124,7 @@ std::string render_latex(const Sheet& sheet) {
     first_page = false;
   };
   if (shows_exercises(sheet)) {
-    const bool two_columns = widest_number(sheet) <= kMaxTwoColumnDigits;
+    const bool two_columns = exercises_fit_two_columns(sheet);
     for (const SheetGroup& group : sheet.groups) {
       start_page();
       append_students_part(out, sheet, group, two_columns);

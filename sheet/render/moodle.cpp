@@ -2,27 +2,37 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "sheet/draw/filters.hpp"
+#include "sheet/render/moodle_parts.hpp"
 #include "sheet/render/plane_moodle.hpp"
 #include "sheet/render/render.hpp"
+#include "sheet/render/spelling.hpp"
+#include "sheet/render/text_width.hpp"
+#include "sheet/render/typed_numbers.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
 
-// Decimal places of a fraction's answer: many more than the two asked for.
-constexpr int kAnswerDecimals = 6;
-// Half a unit of the second decimal place. The value rounded to two places,
-// either way at a tie, lies within it of the answer: both ends of that
-// interval are six-place decimals, so rounding to six places stays inside.
-constexpr std::string_view kRoundedTolerance = "0.005";
+// Moodle deducts this share of a question's marks for each further try in
+// the adaptive and interactive modes.
+constexpr std::string_view kPenalty = "0.3333333";
+// The interactive mode gives a question one try more than it has hints; with
+// these, the three tries the penalty is made for. The same for every
+// question, so that a hint tells nothing about the line.
+constexpr std::string_view kLineHints[] = {
+    "Noch nicht alles richtig. Setzen Sie f\u00fcr jede Ebene die passende Koordinate von g "
+    "gleich 0 und l\u00f6sen Sie nach r auf.",
+    "Setzen Sie das r, das die Gleichung l\u00f6st, in die Gleichung von g ein: So erhalten Sie "
+    "den Spurpunkt.",
+};
 
-constexpr std::string_view kRight = kRightAnswer;
-
-std::string whole_number(std::int32_t value) {
-  return std::to_string(value);
-}
+// An exercise's number in a name is at least this wide ("Aufgabe 01"), so
+// that names sort in the question bank as they are numbered.
+constexpr std::size_t kNumberDigits = 2;
 
 struct Replacement {
   char character;
@@ -54,6 +64,8 @@ constexpr std::array<Choice, 3> kChoices = {{
     {PlaneOutcome::NoIntersection, "kein Spurpunkt (g ist parallel)"},
     {PlaneOutcome::LiesInPlane, "unendlich viele gemeinsame Punkte (g liegt in der Ebene)"},
 }};
+constexpr std::array<std::string_view, 3> kChoiceWords = {kChoices[0].words, kChoices[1].words,
+                                                          kChoices[2].words};
 
 constexpr std::string_view kCell = kQuestionCell;
 constexpr std::string_view kVector =
@@ -64,7 +76,7 @@ std::string vector_cell(const std::array<std::int32_t, 3>& values) {
   std::string cell = "<td style=\"" + std::string(kVector) + "\">";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) cell += "<br/>";
-    cell += kHtmlSpelling.number({values[i], 1});
+    cell += html_number({values[i], 1});
   }
   return cell + "</td>";
 }
@@ -77,59 +89,58 @@ std::string line_table(const WholeLine& line) {
          vector_cell(line.b) + "</tr></tbody></table>\n";
 }
 
-std::string choice_marker(const WorkedStep& step) {
-  std::string marker = "{1:MULTICHOICE:";
-  for (std::size_t c = 0; c < kChoices.size(); ++c) {
-    if (c > 0) marker += '~';
-    const bool right = kChoices[c].outcome == step.outcome;
-    if (right) marker += '=';
-    marker += cloze_text(kChoices[c].words);
-    marker += '#';
-    marker += right ? cloze_text(kRight) : cloze_text("Nein: " + spell_step(step, kHtmlSpelling));
-  }
-  return marker + "}";
+// The same for every wrong choice of a plane, so that it tells nothing about
+// which choice is right.
+std::string wrong_choice_hint(const PlaneDescription& plane) {
+  return "Noch nicht richtig. Setzen Sie die " + axis_formula(plane.normal_axis, kHtmlSpelling) +
+         "-Koordinate von g gleich 0: Hat die Gleichung genau eine L\u00f6sung r, keine oder "
+         "unendlich viele?";
 }
 
-// Weight 0 and "*": whatever is typed or left empty, the field costs nothing.
-std::string free_marker(const WorkedStep& step) {
-  const std::string plane = kHtmlSpelling.plane(step.plane);
-  const std::string why =
-      step.outcome == PlaneOutcome::NoIntersection
-          ? "g ist parallel zur " + plane + "-Ebene, es gibt keinen Spurpunkt"
-          : "g liegt in der " + plane + "-Ebene, es gibt keinen einzelnen Spurpunkt";
-  return "{0:NUMERICAL:=*#" + cloze_text("Z\u00e4hlt nicht: " + why + ".") + "}";
+std::string line_choice_marker(const WorkedStep& step, const MoodleMarks& marks) {
+  std::size_t right = 0;
+  while (kChoices[right].outcome != step.outcome) ++right;
+  return choice_marker(kChoiceWords, right, wrong_choice_hint(step.plane), marks.choice);
 }
 
-std::string plane_row(const WorkedStep& step) {
+// What a coordinate field takes: the point's coordinate, or 0 where the
+// plane has no single point.
+Fraction field_value(const WorkedStep& step, int axis) {
+  if (step.outcome != PlaneOutcome::SinglePoint) return {0, 1};
+  return step.point[static_cast<std::size_t>(axis)];
+}
+
+std::string plane_row(const WorkedStep& step, const QuestionStyle& style) {
   const std::string cell = "<td style=\"" + std::string(kCell) + "\">";
-  std::string row = "<tr>" + cell + kHtmlSpelling.plane(step.plane) + "-Ebene</td>" + cell +
-                    choice_marker(step) + "</td>" + cell + kHtmlSpelling.point(step.plane) + "(";
+  std::string row = "<tr>" + cell + plane_formula(step.plane, kHtmlSpelling) + "-Ebene</td>" +
+                    cell + line_choice_marker(step, style.marks) + "</td>" + cell +
+                    point_formula(step.plane, kHtmlSpelling) + "(";
   for (int axis = 0; axis < 3; ++axis) {
     if (axis > 0) row += " | ";
     if (axis == step.plane.normal_axis) {
       row += "0";
-    } else if (step.outcome == PlaneOutcome::SinglePoint) {
-      row += number_marker(step.point[static_cast<std::size_t>(axis)]);
     } else {
-      row += free_marker(step);
+      row += field_marker(typed_spellings(field_value(step, axis), style.fractions),
+                          style.field_width, style.marks.coordinate);
     }
   }
   return row + ")</td></tr>\n";
 }
 
-std::string question_text(const SheetExercise& exercise, const WorkedSteps& steps, bool fractions) {
+std::string question_text(const SheetExercise& exercise, const WorkedSteps& steps,
+                          const QuestionStyle& style) {
   std::string text = "<p>" + std::string(kTask) + "</p>\n" + line_table(exercise.line);
   text +=
       "<p>W\u00e4hlen Sie f\u00fcr jede Koordinatenebene, welche gemeinsamen Punkte g mit ihr "
-      "hat, und geben Sie den Spurpunkt an. Gibt es keinen einzelnen Spurpunkt, z\u00e4hlen die "
-      "Zahlenfelder der Zeile nicht.";
-  if (fractions) text += " Br\u00fcche als Dezimalzahl, auf zwei Nachkommastellen gerundet.";
+      "hat, und geben Sie die Koordinaten des Spurpunkts an. Gibt es keinen einzelnen "
+      "Spurpunkt, tragen Sie in beide Felder der Zeile 0 ein.";
+  if (style.fractions) text += kFractionAdvice;
   text += "</p>\n<table style=\"border-collapse:collapse\"><tbody>\n<tr>";
   for (const std::string_view heading : {"Ebene", "Gemeinsame Punkte mit g", "Spurpunkt"}) {
     text += "<th style=\"" + std::string(kCell) + "\">" + std::string(heading) + "</th>";
   }
   text += "</tr>\n";
-  for (const WorkedStep& step : steps) text += plane_row(step);
+  for (const WorkedStep& step : steps) text += plane_row(step, style);
   return text + "</tbody></table>";
 }
 
@@ -139,33 +150,148 @@ std::string general_feedback(const WorkedSteps& steps) {
   return text + "</ul>";
 }
 
-void append_question(std::string& out, const MoodleCategory& category,
-                     const SheetExercise& exercise, std::size_t number, bool fractions) {
+// The widest spelling any coordinate field of the sheet accepts.
+std::size_t widest_spelling(const Sheet& sheet) {
+  std::size_t widest = 1;
+  for (const SheetGroup& group : sheet.groups) {
+    for (const SheetExercise& exercise : group.exercises) {
+      if (sheet.topic == Topic::Planes) {
+        for (const Fraction& value : plane_field_values(exercise)) {
+          for (const std::string& spelling : typed_spellings(value, sheet.conditions.fractions)) {
+            widest = std::max(widest, text_width(spelling));
+          }
+        }
+        continue;
+      }
+      for (const WorkedStep& step : worked_steps(exercise)) {
+        for (int axis = 0; axis < 3; ++axis) {
+          if (axis == step.plane.normal_axis) continue;
+          for (const std::string& spelling :
+               typed_spellings(field_value(step, axis), sheet.conditions.fractions)) {
+            widest = std::max(widest, text_width(spelling));
+          }
+        }
+      }
+    }
+  }
+  return widest;
+}
+
+// "07", "12", "123" for a sheet of fewer than a thousand exercises.
+std::string padded_number(std::size_t number, std::size_t count) {
+  const std::size_t digits = std::max(kNumberDigits, std::to_string(count).size());
+  std::string text = std::to_string(number);
+  return std::string(digits - std::min(digits, text.size()), '0') + text;
+}
+
+// What the sheet was made from, as short as a category name can say it:
+// "Startwert 2026, Werte -5 bis 5, Filter alle, ganzzahlig, 2 Gruppen".
+std::string sheet_label(const Sheet& sheet) {
+  // Planes say so; lines keep the names they always had.
+  std::string label = sheet.topic == Topic::Planes ? "Ebenen, " : "";
+  label += seed_words(sheet) + ", Werte " + std::to_string(sheet.conditions.lower) + " bis " +
+           std::to_string(sheet.conditions.upper) + ", Filter " +
+           std::string(sheet_filter_name(sheet)) + ", " +
+           (sheet.conditions.fractions ? "mit Br\u00fcchen" : "ganzzahlig");
+  if (sheet.groups.size() > 1) label += ", " + std::to_string(sheet.groups.size()) + " Gruppen";
+  return label;
+}
+
+// The same for an idnumber, which Moodle keeps unique within a category:
+// "spurpunkte-s2026-w-5..5-alle-ganz-2gruppen". With the largest seed, bounds,
+// filter name and group count, and "-a1000-f" after it, it takes 99 of the
+// 100 characters Moodle allows.
+std::string sheet_id(const Sheet& sheet) {
+  // The filters of planes are at most 9 characters, 11 fewer than a line's
+  // longest: room for "ebenen-".
+  std::string id =
+      std::string(sheet.topic == Topic::Planes ? "spurpunkte-ebenen-s" : "spurpunkte-s") +
+      std::to_string(sheet.seed) + "-w" + std::to_string(sheet.conditions.lower) + ".." +
+      std::to_string(sheet.conditions.upper) + "-" + std::string(sheet_filter_name(sheet)) +
+      (sheet.conditions.fractions ? "-brueche" : "-ganz");
+  if (sheet.groups.size() > 1) id += "-" + std::to_string(sheet.groups.size()) + "gruppen";
+  return id;
+}
+
+void append_category(std::string& out, const std::string& path, const std::string& info) {
+  out += "  <question type=\"category\">\n    <category>\n      <text>" + xml_text(path) +
+         "</text>\n    </category>\n    <info format=\"html\">\n      <text>" + xml_text(info) +
+         "</text>\n    </info>\n  </question>\n";
+}
+
+struct QuestionNames {
+  std::string name;
+  std::string idnumber;
+};
+
+QuestionNames question_names(const Sheet& sheet, const SheetGroup& group, std::size_t number) {
+  const std::string padded = padded_number(number, group.exercises.size());
+  QuestionNames names{"Spurpunkte \u2013 Aufgabe " + padded, sheet_id(sheet) + "-a" + padded};
+  if (!group.name.empty()) {
+    names.name += ", " + group.name;
+    // "Gruppe B" ends in its letter.
+    names.idnumber += "-";
+    names.idnumber += static_cast<char>(group.name.back() - 'A' + 'a');
+  }
+  names.name += " (" + sheet_label(sheet) + ")";
+  return names;
+}
+
+void append_question(std::string& out, const QuestionNames& names, Topic topic,
+                     const SheetExercise& exercise, const QuestionStyle& style) {
+  const bool plane = topic == Topic::Planes;
   const WorkedSteps steps = worked_steps(exercise);
-  append_cloze_question(out, category, number, question_text(exercise, steps, fractions),
-                        general_feedback(steps));
+  // A plane's rows: three axes with a drop-down and a field, three
+  // coordinate planes with a drop-down worth a field; the same maximum.
+  const int maximum = kMoodlePlanes * (style.marks.choice + 2 * style.marks.coordinate);
+  out += "  <question type=\"cloze\">\n    <name>\n      <text>" + xml_text(names.name);
+  out += "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>";
+  out +=
+      cdata(plane ? plane_question_text(exercise, style) : question_text(exercise, steps, style));
+  out += "</text>\n    </questiontext>\n    <generalfeedback format=\"html\">\n      <text>";
+  out += cdata(plane ? plane_question_feedback(exercise) : general_feedback(steps));
+  out += "</text>\n    </generalfeedback>\n    <defaultgrade>" + std::to_string(maximum) +
+         "</defaultgrade>\n    <penalty>" + std::string(kPenalty) +
+         "</penalty>\n    <hidden>0</hidden>\n    <idnumber>" + xml_text(names.idnumber) +
+         "</idnumber>\n";
+  for (const std::string_view hint : plane ? std::span<const std::string_view>(kPlaneHints)
+                                           : std::span<const std::string_view>(kLineHints)) {
+    out += "    <hint format=\"html\">\n      <text>" + xml_text(hint) +
+           "</text>\n      <shownumcorrect/>\n    </hint>\n";
+  }
+  out += "  </question>\n";
 }
 
 }  // namespace
 
-std::string number_marker(const Fraction& value) {
-  const bool whole = value.denominator == 1;
-  return "{1:NUMERICAL:=" + decimal_text(value, whole ? 0 : kAnswerDecimals) + ":" +
-         std::string(whole ? "0" : kRoundedTolerance) + "#" + cloze_text(kRight) + "}";
+std::string choice_marker(std::span<const std::string_view> choices, std::size_t right,
+                          const std::string& hint, int mark) {
+  std::string marker = "{" + std::to_string(mark) + ":MULTICHOICE:";
+  for (std::size_t c = 0; c < choices.size(); ++c) {
+    if (c > 0) marker += '~';
+    if (c == right) {
+      marker += "=" + cloze_text(choices[c]);
+    } else {
+      marker += cloze_text(choices[c]) + "#" + cloze_text(hint);
+    }
+  }
+  return marker + "}";
 }
 
-void append_cloze_question(std::string& out, const MoodleCategory& category, std::size_t number,
-                           const std::string& text, const std::string& feedback) {
-  out += "  <question type=\"cloze\">\n    <name>\n      <text>";
-  out +=
-      xml_text("Spurpunkte \u2013 Aufgabe " + std::to_string(number) + " (" + category.label + ")");
-  out += "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>";
-  out += cdata(text);
-  out += "</text>\n    </questiontext>\n    <generalfeedback format=\"html\">\n      <text>";
-  out += cdata(feedback);
-  out +=
-      "</text>\n    </generalfeedback>\n    <penalty>0.3333333</penalty>\n"
-      "    <hidden>0</hidden>\n  </question>\n";
+std::string field_marker(const std::vector<std::string>& spellings, std::size_t width, int mark) {
+  std::string marker = "{" + std::to_string(mark) + ":SHORTANSWER:";
+  for (const std::string& spelling : spellings) marker += "=" + cloze_text(spelling) + "~";
+  return marker + std::string(width, '_') + "}";
+}
+
+bool moodle_marks(int points, MoodleMarks* marks) {
+  if (points == 0) points = kDefaultMoodlePoints;
+  if (points % kMoodlePlanes != 0 || points < kMinMoodlePoints) return false;
+  const int plane = points / kMoodlePlanes;
+  // The two coordinates take about two thirds of a plane, the drop-down the rest.
+  marks->coordinate = (plane + 1) / kMoodleParts;
+  marks->choice = plane - 2 * marks->coordinate;
+  return true;
 }
 
 std::string xml_text(std::string_view text) {
@@ -195,66 +321,43 @@ std::string cloze_text(std::string_view text) {
   return replaced(text, kCloze);
 }
 
-std::string decimal_text(const Fraction& value, int decimals) {
-  const bool negative = value.numerator < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value.numerator)
-                                           : static_cast<std::uint64_t>(value.numerator);
-  const auto denominator = static_cast<std::uint64_t>(value.denominator);
-  std::uint64_t scale = 1;
-  for (int d = 0; d < decimals; ++d) scale *= 10;
-  std::uint64_t whole = magnitude / denominator;
-  // remainder < 2^31 and scale <= 10^9: twice their product stays below 2^63.
-  const std::uint64_t remainder = magnitude % denominator;
-  std::uint64_t places = (2 * remainder * scale + denominator) / (2 * denominator);
-  if (places == scale) {
-    ++whole;
-    places = 0;
-  }
-  std::string text = (negative && (whole != 0 || places != 0)) ? "-" : "";
-  text += std::to_string(whole);
-  if (places == 0) return text;
-  std::string digits = std::to_string(places);
-  digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return text + "." + digits;
-}
-
-MoodleCategory sheet_category(const Sheet& sheet) {
-  const std::string seed = seed_words(sheet);
-  return {"$course$/" + std::string(topic_info(sheet.topic).category) + "/" + seed, seed,
-          sheet_caption(sheet, whole_number)};
-}
-
-MoodleCategory group_category(const Sheet& sheet, const SheetGroup& group) {
-  MoodleCategory category = sheet_category(sheet);
-  if (group.name.empty()) return category;
-  category.path += "/" + group.name;
-  category.label += ", " + group.name;
-  category.description = key_caption(sheet, group, whole_number);
-  return category;
-}
-
-void append_moodle_questions(std::string& out, const MoodleCategory& category,
-                             std::span<const SheetExercise> exercises, bool fractions,
-                             Topic topic) {
-  out += "  <question type=\"category\">\n    <category>\n      <text>" + xml_text(category.path) +
-         "</text>\n    </category>\n    <info format=\"html\">\n      <text>" +
-         xml_text(category.description) + "</text>\n    </info>\n  </question>\n";
-  for (std::size_t n = 0; n < exercises.size(); ++n) {
-    if (topic == Topic::Planes) {
-      append_cloze_question(out, category, n + 1, plane_question_text(exercises[n], fractions),
-                            plane_question_feedback(exercises[n]));
-    } else {
-      append_question(out, category, exercises[n], n + 1, fractions);
-    }
-  }
-}
-
 std::string render_moodle(const Sheet& sheet) {
+  QuestionStyle style;
+  // The options turn down points that do not share; a sheet made otherwise
+  // keeps the default marks.
+  if (!moodle_marks(sheet.points, &style.marks)) moodle_marks(0, &style.marks);
+  style.fractions = sheet.conditions.fractions;
+  style.field_width = widest_spelling(sheet);
+
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  for (const SheetGroup& group : sheet.groups) {
-    append_moodle_questions(out, group_category(sheet, group), group.exercises,
-                            sheet.conditions.fractions, sheet.topic);
+  const std::string path =
+      "$course$/" + std::string(topic_info(sheet.topic).category) + "/" + sheet_label(sheet);
+  const std::string caption = sheet_caption(sheet, kPlainSpelling);
+  append_category(out, path, caption);
+  if (sheet.groups.size() == 1) {
+    const SheetGroup& group = sheet.groups.front();
+    for (std::size_t n = 0; n < group.exercises.size(); ++n) {
+      append_question(out, question_names(sheet, group, n + 1), sheet.topic, group.exercises[n],
+                      style);
+    }
+    return out + "</quiz>\n";
+  }
+  // A category per task position, holding that task of every group.
+  const std::size_t count = sheet.groups.front().exercises.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::string task = "Aufgabe " + padded_number(n + 1, count);
+    std::string info = caption;
+    info += "; " + task + " in jeder der " + std::to_string(sheet.groups.size()) +
+            " Gruppen, eine Frage je Gruppe";
+    std::string task_path = path;
+    task_path += "/" + task;
+    append_category(out, task_path, info);
+    for (const SheetGroup& group : sheet.groups) {
+      if (n < group.exercises.size()) {
+        append_question(out, question_names(sheet, group, n + 1), sheet.topic, group.exercises[n],
+                        style);
+      }
+    }
   }
   return out + "</quiz>\n";
 }

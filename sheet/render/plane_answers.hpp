@@ -22,33 +22,35 @@
 
 #include "sheet/draw/plane_trace.hpp"
 #include "sheet/render/content.hpp"
-#include "sheet/render/worked_step.hpp"
+#include "sheet/render/spelling.hpp"
 
 namespace spurpunkte::sheet {
 
-// How a format writes a plane's answers: a line's step spelling for the
-// numbers, axes, coordinate planes, words and signs, and what planes add.
+// How a format writes a plane's answers: its spelling of numbers, names,
+// points and signs (spelling.hpp), and what planes add, vectors and the
+// position vector's name. A point and a trace line's parametrisation are
+// each one unbroken run where the spelling has one.
 struct PlaneSpelling {
-  const StepSpelling* step;
-  std::string (*axis_point)(int axis);                              // "S1"
-  std::string (*trace_line)(const PlaneDescription& plane);         // "s12"
-  std::string (*vector)(const std::array<std::string, 3>& values);  // of spelled numbers
-  std::string_view position;                                        // "x" in "x = ..."
-  // Around a trace line's parametrisation, which stays on one line: HTML's
-  // nowrap span; empty elsewhere.
-  std::string_view keep_open = "";
-  std::string_view keep_close = "";
+  const Spelling* spelling;
+  // A vector of spelled numbers: "(3 | -2 | 0)", or a column.
+  std::string (*vector)(const std::array<std::string, 3>& values, const Spelling& spelling);
+  std::string_view position;  // "x" in "x = ..."
 };
 
-// Characters any printer prints; vectors in a row, "(3 | -2 | 0)".
-extern const PlaneSpelling kPlainPlaneSpelling;
-// HTML without style sheet, for a learning platform: vectors in a row.
-extern const PlaneSpelling kHtmlPlaneSpelling;
-// LaTeX: vectors as columns (pmatrix), fractions as \frac.
-extern const PlaneSpelling kLatexPlaneSpelling;
-
+// A vector in a row, as the spelling writes a point's coordinates.
+std::string row_vector(const std::array<std::string, 3>& values, const Spelling& spelling);
 // A vector as the HTML sheet's column of class "vektor".
-std::string html_column_vector(const std::array<std::string, 3>& values);
+std::string html_column_vector(const std::array<std::string, 3>& values, const Spelling& spelling);
+// A vector as a LaTeX pmatrix.
+std::string latex_column_vector(const std::array<std::string, 3>& values, const Spelling& spelling);
+
+// Characters any printer prints; vectors in a row, "(3 | -2 | 0)".
+inline constexpr PlaneSpelling kPlainPlaneSpelling = {&kPlainSpelling, row_vector, "x"};
+// HTML without style sheet, for a learning platform: vectors in a row.
+inline constexpr PlaneSpelling kHtmlPlaneSpelling = {&kHtmlSpelling, row_vector, "x\u20d7"};
+// LaTeX: vectors as columns, fractions as \frac.
+inline constexpr PlaneSpelling kLatexPlaneSpelling = {&kLatexSpelling, latex_column_vector,
+                                                      "\\vec{x}"};
 
 // "E: 2x1 - 3x2 + x3 = 6", terms of zero coefficients left out.
 std::string plane_equation(const WholePlane& plane, const PlaneSpelling& spelling);

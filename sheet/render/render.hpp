@@ -9,9 +9,10 @@
 namespace spurpunkte::sheet {
 
 // Each renderer writes the parts the sheet asks for: for every group its
-// students' part (nothing in it hints at the solutions; the seed alone is
-// shown, small), then for every group its answer key, which says how the
-// sheet was made. Each part of each group starts a new page.
+// students' part (nothing in it hints at the solutions or makes the key;
+// the sheet code alone is shown, small), then for every group its answer
+// key, which shows the code too and says how the sheet was made, its seed
+// included. Each part of each group starts a new page.
 
 // Plain UTF-8 text, no line longer than 80 characters; a form feed starts
 // each page after the first.
@@ -27,14 +28,18 @@ std::string render_latex(const Sheet& sheet);
 // the same content, each sketch an inline SVG, printed on A4.
 std::string render_html(const Sheet& sheet);
 
-// One JSON object for other tools; coordinates and each point's parameter r
+// One JSON object for other tools, the teacher's: the seed, the sheet code,
+// every exercise and its solutions; coordinates and each point's parameter r
 // as exact strings ("3", "-5/4"); with several groups a list "gruppen". A
 // sheet of planes says "thema": "ebenen" (see plane_json.hpp).
 std::string render_json(const Sheet& sheet);
 
 // Moodle XML with one self-grading cloze question per exercise, in a
-// question category named after the seed; with several groups one category
-// per group.
+// question category named after what the sheet was made from; with several
+// groups one category per task position, holding every group's variant. The
+// seed stands only where teachers look (the category, its description and
+// the questions' names); the question texts that students see show neither
+// the seed nor the code.
 std::string render_moodle(const Sheet& sheet);
 
 }  // namespace spurpunkte::sheet

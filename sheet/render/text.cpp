@@ -5,6 +5,7 @@
 
 #include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
+#include "sheet/render/spelling.hpp"
 #include "sheet/render/text_width.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/render/worked_step.hpp"
@@ -37,9 +38,7 @@ std::vector<std::string> unbreakable_runs(std::string_view text) {
     const std::string_view word = text.substr(0, space);
     text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
     if (glue || (word == "|" && !runs.empty())) {
-      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + string.
-      runs.back() += ' ';
-      runs.back() += word;
+      runs.back() += " " + std::string(word);
     } else {
       runs.emplace_back(word);
     }
@@ -97,20 +96,6 @@ void append_line(std::string& out, const WholeLine& line) {
   }
 }
 
-std::string joined(std::string_view base, std::string_view index) {
-  return std::string(base) + std::string(index);
-}
-
-constexpr SolutionSpelling kTextSpelling = {
-    .math = formula_as_it_is,
-    .subscript = joined,
-    .number = fraction_text,
-    .open = "(",
-    .separator = " | ",
-    .close = ")",
-    .label_every_plane = true,
-};
-
 void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise) {
   const bool worked = sheet.worked_steps;
   if (sheet.topic == Topic::Planes) {
@@ -127,17 +112,17 @@ void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& 
   }
   for (const PlaneDescription& plane : kPlanes) {
     append_wrapped(out, kIndent, kHangingIndent,
-                   plane_solution(plane, exercise.trace[plane_index(plane.plane)], kTextSpelling));
+                   plane_solution(plane, exercise.trace[plane_index(plane.plane)], kPlainSpelling));
   }
 }
 
-// The title, with the seed at the right margin, and the group's name.
+// The title, with the sheet code at the right margin, and the group's name.
 void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
-  const std::string seed = seed_words(sheet);
+  const std::string code = code_words(sheet);
   const TopicInfo& topic = topic_info(sheet.topic);
-  const std::size_t used = text_width(topic.title) + seed.size();
+  const std::size_t used = text_width(topic.title) + code.size();
   out +=
-      std::string(topic.title) + std::string(kWidth > used ? kWidth - used : 1, ' ') + seed + "\n";
+      std::string(topic.title) + std::string(kWidth > used ? kWidth - used : 1, ' ') + code + "\n";
   if (!group.name.empty()) out += group.name + "\n";
   out += "\n";
   // Blanks to write on: 79 characters in all.
@@ -149,10 +134,6 @@ void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup
   out += "\n\n";
   append_wrapped(out, "", "", topic.task);
   out += "\n";
-}
-
-std::string whole_number(std::int32_t value) {
-  return std::to_string(value);
 }
 
 // A printer starts a new page at a form feed; the first page needs none.
@@ -184,7 +165,7 @@ std::string render_text(const Sheet& sheet) {
     for (const SheetGroup& group : sheet.groups) {
       start_page(out);
       out += key_heading(group) + "\n";
-      append_wrapped(out, "", "", key_caption(sheet, group, whole_number));
+      append_wrapped(out, "", "", key_caption(sheet, group, kPlainSpelling));
       out += "\n";
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
         out += "Aufgabe " + std::to_string(n + 1) + "\n";

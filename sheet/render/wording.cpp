@@ -1,30 +1,30 @@
 #include "sheet/render/wording.hpp"
 
 namespace spurpunkte::sheet {
-namespace {
 
-std::string axis_digit(int axis) {
-  return std::string(1, static_cast<char>('1' + axis));
+std::string sheet_caption(const Sheet& sheet, const Spelling& spelling) {
+  const auto bound = [&](std::int32_t value) {
+    return in_math(spelling.number({value, 1}), spelling);
+  };
+  return code_words(sheet) + ", " + seed_words(sheet) + ", Werte von " +
+         bound(sheet.conditions.lower) + " bis " + bound(sheet.conditions.upper) + ", Filter " +
+         std::string(sheet_filter_name(sheet)) + " (" +
+         std::string(sheet_filter_description(sheet)) + "), " +
+         (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen"
+                                     : "Spurpunkte ganzzahlig");
 }
 
-}  // namespace
-
-std::string formula_as_it_is(const std::string& formula) {
-  return formula;
-}
-
-std::string plane_formula(const PlaneDescription& plane, const SolutionSpelling& spelling) {
-  return spelling.subscript("x", axis_digit(plane.first_axis)) +
-         spelling.subscript("x", axis_digit(plane.second_axis));
-}
-
-std::string point_formula(const PlaneDescription& plane, const SolutionSpelling& spelling) {
-  return spelling.subscript("S", axis_digit(plane.first_axis) + axis_digit(plane.second_axis));
+std::string key_caption(const Sheet& sheet, const SheetGroup& group, const Spelling& spelling) {
+  std::string caption = sheet_caption(sheet, spelling);
+  if (!group.name.empty()) {
+    caption += "; " + group.name + " von " + std::to_string(sheet.groups.size());
+  }
+  return caption;
 }
 
 std::string plane_solution(const PlaneDescription& plane, const ExactPlane& exact,
-                           const SolutionSpelling& spelling) {
-  const std::string name = spelling.math(plane_formula(plane, spelling));
+                           const Spelling& spelling) {
+  const std::string name = in_math(plane_formula(plane, spelling), spelling);
   const std::string label = name + "-Ebene: ";
   switch (exact.outcome) {
     case PlaneOutcome::NoIntersection:
@@ -34,18 +34,12 @@ std::string plane_solution(const PlaneDescription& plane, const ExactPlane& exac
     case PlaneOutcome::SinglePoint:
       break;
   }
-  std::string point = point_formula(plane, spelling);
-  point += spelling.open;
-  for (std::size_t axis = 0; axis < exact.point.size(); ++axis) {
-    if (axis > 0) point += spelling.separator;
-    point += spelling.number(exact.point[axis]);
-  }
-  point += spelling.close;
-  return (spelling.label_every_plane ? label : std::string()) + spelling.math(point);
+  return (spelling.label_every_plane ? label : std::string()) +
+         in_math(point_with_coordinates(plane, exact.point, spelling), spelling);
 }
 
-std::string outside_words(std::string_view point_name, const SolutionSpelling& spelling) {
-  return spelling.math(spelling.subscript("S", point_name.substr(1))) +
+std::string outside_words(std::string_view point_name, const Spelling& spelling) {
+  return in_math(spelling.subscript("S", point_name.substr(1)), spelling) +
          " liegt au\u00dferhalb der Skizze";
 }
 

@@ -88,17 +88,10 @@ void append_sketch_svg(std::string& out, const Sketch& sketch, std::size_t numbe
     out += "<path class=\"strich\" d=\"";
     const char* gap = "";
     for (const SketchTick& tick : sketch.ticks) {
-      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "M" + string.
       out += gap;
       gap = " ";
-      out += 'M';
-      out += decimal(tick.mark.from.u);
-      out += ' ';
-      out += decimal(-tick.mark.from.v);
-      out += 'L';
-      out += decimal(tick.mark.to.u);
-      out += ' ';
-      out += decimal(-tick.mark.to.v);
+      out += "M" + decimal(tick.mark.from.u) + " " + decimal(-tick.mark.from.v) + "L" +
+             decimal(tick.mark.to.u) + " " + decimal(-tick.mark.to.v);
     }
     out += "\"/>\n";
   }

@@ -20,12 +20,7 @@ std::string decimal(double value) {
 }
 
 std::string at(ScreenPoint p) {
-  std::string text(1, '(');
-  text += decimal(p.u);
-  text += ',';
-  text += decimal(p.v);
-  text += ')';
-  return text;
+  return "(" + decimal(p.u) + "," + decimal(p.v) + ")";
 }
 
 std::string segment(const Segment& s) {
@@ -36,13 +31,7 @@ std::string number_math(const TickNumber& n) {
   if (n.exponent == 0) return std::to_string(n.mantissa);
   const std::string power = "10^{" + std::to_string(n.exponent) + "}";
   if (n.mantissa == 1) return "$" + power + "$";
-  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "$" + string.
-  std::string text(1, '$');
-  text += std::to_string(n.mantissa);
-  text += "{\\cdot}";
-  text += power;
-  text += '$';
-  return text;
+  return "$" + std::to_string(n.mantissa) + "{\\cdot}" + power + "$";
 }
 
 }  // namespace

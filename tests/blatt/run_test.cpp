@@ -256,6 +256,110 @@ TEST_F(AtomicOutput, KeepsTheOldFilesPermissionBits) {
   EXPECT_EQ(seen.st_mode & 07777, 0644u);
 }
 
+// --getrennt: the students' part under the name given, the key beside it.
+TEST_F(AtomicOutput, WritesTheTwoPartsToTheirFiles) {
+  const std::string path = (folder_ / "arbeit.tex").string();
+  std::ofstream(folder_ / "arbeit-loesungen.tex") << "alter L\u00f6sungsteil\n";
+  const SheetRunResult result = run({"-n", "2", "--gruppen", "2", "--getrennt", "-o", path});
+  EXPECT_EQ(result.status, kExitSheet);
+  EXPECT_EQ(result.messages, "");
+  EXPECT_EQ(result.output + result.key_output, "");
+  const std::string students = read_file(path);
+  const std::string key = read_file(folder_ / "arbeit-loesungen.tex");
+  for (const std::string* part : {&students, &key}) {
+    EXPECT_EQ(part->rfind("\\documentclass", 0), 0u);
+    EXPECT_NE(part->find("Gruppe B"), std::string::npos);
+  }
+  EXPECT_EQ(students.find("Startwert"), std::string::npos);
+  EXPECT_EQ(students.find("L\u00f6sungen"), std::string::npos);
+  EXPECT_NE(key.find("Startwert"), std::string::npos);
+  std::vector<std::string> left = files();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"arbeit-loesungen.tex", "arbeit.tex"}));
+}
+
+struct PairFailureCase {
+  void (*prepare)(const std::filesystem::path& folder);
+  const char* failed;  // the file named in the message
+  const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const PairFailureCase& c) {
+  return out << c.failed << " (" << c.reason << ")";
+}
+
+const PairFailureCase kPairFailures[] = {
+    {[](const std::filesystem::path& f) {
+       std::filesystem::create_directory(f / "arbeit-loesungen.txt");
+     },
+     "arbeit-loesungen.txt", "das ist ein Ordner"},
+    {[](const std::filesystem::path& f) {
+       std::filesystem::create_symlink("fehlt/l.txt", f / "arbeit-loesungen.txt");
+     },
+     "arbeit-loesungen.txt", "der Ordner existiert nicht"},
+    {[](const std::filesystem::path& f) {
+       ASSERT_EQ(::mkfifo((f / "arbeit-loesungen.txt").c_str(), 0600), 0);
+     },
+     "arbeit-loesungen.txt", "das ist keine gew\u00f6hnliche Datei"},
+    {[](const std::filesystem::path& f) {
+       std::filesystem::create_symlink("./arbeit.txt", f / "arbeit-loesungen.txt");
+     },
+     "arbeit-loesungen.txt", "das ist dieselbe Datei wie \u201e{}/arbeit.txt\u201c"},
+    {[](const std::filesystem::path& f) {
+       std::filesystem::remove(f / "arbeit.txt");
+       ASSERT_EQ(::mkfifo((f / "arbeit.txt").c_str(), 0600), 0);
+     },
+     "arbeit.txt", "das ist keine gew\u00f6hnliche Datei"},
+};
+
+// A part that cannot be written leaves both files as they were, and no
+// temporary file: nothing is renamed before both are written.
+TEST_F(AtomicOutput, WritesNeitherPartWhenOneCannotBeWritten) {
+  for (const PairFailureCase& c : kPairFailures) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "arbeit.txt") << "altes Blatt\n";
+    c.prepare(folder_);
+    std::vector<std::string> before = files();
+    std::sort(before.begin(), before.end());
+    const std::string path = (folder_ / "arbeit.txt").string();
+    const SheetRunResult result = run({"-s", "1", "-n", "2", "--getrennt", "-o", path});
+    EXPECT_EQ(result.status, kExitUsage);
+    std::string reason = c.reason;
+    if (const std::size_t at = reason.find("{}"); at != std::string::npos) {
+      reason.replace(at, 2, folder_.string());
+    }
+    EXPECT_EQ(result.messages, "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" +
+                                   (folder_ / c.failed).string() +
+                                   "\u201c nicht schreiben: " + reason + "\n");
+    std::vector<std::string> after = files();
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    if (std::filesystem::is_regular_file(path)) {
+      EXPECT_EQ(read_file(path), "altes Blatt\n");
+    }
+  }
+}
+
+// A replaced file is a new one: its other hard links keep the old sheet,
+// and the run says so.
+TEST_F(AtomicOutput, SaysWhenOtherNamesKeepTheOldSheet) {
+  const std::string path = (folder_ / "blatt.txt").string();
+  std::ofstream(path) << "altes Blatt\n";
+  std::filesystem::create_hard_link(path, folder_ / "kopie.txt");
+  SheetRunResult result = run({"-s", "1", "-n", "1", "-o", path});
+  EXPECT_EQ(result.status, kExitSheet);
+  EXPECT_EQ(result.messages, "spurpunkte-blatt: Hinweis: \u201e" + path +
+                                 "\u201c war einer von 2 Namen derselben Datei (harte "
+                                 "Verkn\u00fcpfungen); nur er zeigt auf das neue Blatt, die "
+                                 "anderen auf das alte\n");
+  EXPECT_EQ(read_file(folder_ / "kopie.txt"), "altes Blatt\n");
+  EXPECT_EQ(read_file(path), run({"-s", "1", "-n", "1"}).output);
+  result = run({"-s", "1", "-n", "1", "-o", path});
+  EXPECT_EQ(result.messages, "");
+}
+
 // A FIFO or a device is not replaced by a file: the sheet goes into it.
 TEST_F(AtomicOutput, WritesIntoAFifoOrADevice) {
   const std::string fifo = (folder_ / "fifo").string();

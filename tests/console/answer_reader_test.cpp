@@ -112,15 +112,5 @@ TEST(WaitForKey, TakesOneCharacterALineEndIncluded) {
   EXPECT_TRUE(in.at_end);
 }
 
-TEST(SelectionModeFor, MapsTheMenuAnswer) {
-  EXPECT_EQ(selection_mode_for('1'), SelectionMode::NoSolutions);
-  EXPECT_EQ(selection_mode_for('2'), SelectionMode::InfiniteSolutions);
-  EXPECT_EQ(selection_mode_for('3'), SelectionMode::NoOrInfinite);
-  for (const char other : {'4', '0', 'x', '\n', ' ', '\r'}) {
-    EXPECT_EQ(selection_mode_for(other), SelectionMode::Unrestricted) << int{other};
-  }
-  EXPECT_EQ(selection_mode_for(std::nullopt), SelectionMode::Unrestricted);
-}
-
 }  // namespace
 }  // namespace spurpunkte

@@ -77,43 +77,5 @@ TEST(CandidateRuns, HoldExactlyTheAcceptedLinesInOrder) {
   }
 }
 
-// The runs one base point at a time, for every base point of the bounds: a
-// base point that may not yield has no runs, and together they are the runs
-// of the whole enumeration, in its order.
-TEST(CandidateRuns, SplitByBasePointIntoTheWholeEnumeration) {
-  for (const auto& bounds : kBounds) {
-    for (const SelectionMode mode : kModes) {
-      const RunsCase c{bounds[0], bounds[1], mode};
-      const CandidateRuns whole = candidate_runs(c.lower, c.upper, c.mode);
-      std::vector<Candidate> accepted;
-      for (std::int64_t a1 = c.lower; a1 <= c.upper; ++a1) {
-        for (std::int64_t a2 = c.lower; a2 <= c.upper; ++a2) {
-          for (std::int64_t a3 = c.lower; a3 <= c.upper; ++a3) {
-            CandidateRuns one = whole;
-            keep_base_point(one, a1, a2, a3);
-            const bool may_yield = base_point_may_yield(whole, a1, a2, a3);
-            DirectionRun run;
-            bool any = false;
-            while (next_run(one, run)) {
-              any = true;
-              EXPECT_EQ((std::array<std::int64_t, 3>{run.a1, run.a2, run.a3}),
-                        (std::array<std::int64_t, 3>{a1, a2, a3}));
-              for (std::int64_t b3 = run.b3_first; b3 <= run.b3_last; ++b3) {
-                if (b3 == 0 && run.skips_zero) continue;
-                accepted.push_back({run.a1, run.a2, run.a3, run.b1, run.b2, b3});
-              }
-            }
-            if (!may_yield) {
-              EXPECT_FALSE(any) << a1 << " " << a2 << " " << a3 << ", "
-                                << testing::PrintToString(c);
-            }
-          }
-        }
-      }
-      EXPECT_EQ(accepted, accepted_by_loops(c)) << testing::PrintToString(c);
-    }
-  }
-}
-
 }  // namespace
 }  // namespace spurpunkte

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace spurpunkte {
 namespace {
+
+// What write_whole writes, as a string.
+std::string format_whole(double value) {
+  std::array<char, kMaxWholeChars> text;
+  const char* const end = write_whole(text.data(), value);
+  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
+}
 
 struct FormatCase {
   double value;

@@ -108,6 +108,31 @@ TEST(IntersectPlanes, ProductIsRoundedBeforeTheSum) {
   EXPECT_TRUE(same_bits(s.s23.point.x3, 0.0)) << s.s23.point.x3;
 }
 
+struct MenuDigitCase {
+  SelectionMode mode;
+  char digit;
+};
+
+constexpr MenuDigitCase kMenuDigitCases[] = {
+    {SelectionMode::NoSolutions, '1'},
+    {SelectionMode::InfiniteSolutions, '2'},
+    {SelectionMode::NoOrInfinite, '3'},
+    {SelectionMode::Unrestricted, '4'},
+};
+
+TEST(MenuAnswer, EachModeHasItsDigit) {
+  for (const MenuDigitCase& c : kMenuDigitCases) {
+    EXPECT_EQ(menu_digit(c.mode), c.digit) << static_cast<int>(c.mode);
+    EXPECT_EQ(selection_mode_for_answer(c.digit), c.mode) << c.digit;
+  }
+}
+
+TEST(MenuAnswer, AnyOtherCharacterIsUnrestricted) {
+  for (const char other : {'0', '5', '9', 'x', '\n', ' ', '\r', '\0', '\xff'}) {
+    EXPECT_EQ(selection_mode_for_answer(other), SelectionMode::Unrestricted) << int{other};
+  }
+}
+
 struct AcceptCase {
   Line line;
   bool no, infinite, either, unrestricted;  // per SelectionMode, in menu order

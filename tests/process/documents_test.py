@@ -275,9 +275,11 @@ class ClassPages(unittest.TestCase):
             html = (pdf_page_texts(printed), pdf_pages(self, printed))
         for texts, pages in (latex, html):
             self.assertEqual(pages, 6)
+            code = re.search(r"Blattcode ([2-9A-HJ-NP-Z]{8}),", texts[3]).group(1)
             for n, group in enumerate("ABC"):
-                self.assertIn(f"Arbeitsblatt Startwert 8 Gruppe {group} Name:", texts[n])
-                self.assertTrue(texts[3 + n].startswith(f"L\u00f6sungen \u2013 Gruppe {group} "),
+                self.assertIn(f"Arbeitsblatt Blattcode {code} Gruppe {group} Name:", texts[n])
+                self.assertTrue(texts[3 + n].startswith(f"L\u00f6sungen \u2013 Gruppe {group} "
+                                                        f"Blattcode {code}, Startwert 8,"),
                                 texts[3 + n][:80])
 
     def test_one_part_alone(self):
@@ -301,7 +303,9 @@ class StudentsPart(unittest.TestCase):
         for format_name in ("text", "latex", "html"):
             students = sheet(*self.ARGS, "--teil", "aufgaben", "--format",
                              format_name).decode("utf-8")
-            self.assertIn("Startwert 31", students, format_name)
+            # The code that the key shows too, and nothing that makes the key.
+            self.assertRegex(students, "Blattcode [2-9A-HJ-NP-Z]{8}", format_name)
+            self.assertNotIn("Startwert", students, format_name)
             self.assertIn("Gruppe B", students, format_name)
             for word in KEY_WORDS:
                 self.assertNotIn(word, students, (format_name, word))

@@ -1,6 +1,8 @@
 """Installs the build into a temporary prefix and uses it from there.
 
-Usage: install_test.py BUILD_DIR VERSION
+Usage: install_test.py BUILD_DIR VERSION PAGE
+
+PAGE is the web page the build installs, or empty when it has none.
 """
 import os
 import shutil
@@ -11,6 +13,7 @@ import unittest
 
 BUILD = None
 VERSION = None
+PAGE = None
 
 
 class InstalledTree(unittest.TestCase):
@@ -60,10 +63,10 @@ class InstalledTree(unittest.TestCase):
             self.assertTrue(os.path.isfile(self.path("share", "doc", "spurpunkte", name)), name)
 
     def test_the_web_page_is_installed_where_it_was_built(self):
-        built = os.path.join(BUILD, "web", "index.html")
-        if not os.path.isfile(built):
-            self.skipTest("no web page in this build (clang-19 with the WASI sysroot missing)")
-        with open(built, "rb") as f, \
+        if not PAGE:
+            self.skipTest("no web page in this build (SPURPUNKTE_WEB off, or clang-19 or the WASI "
+                          "sysroot missing)")
+        with open(PAGE, "rb") as f, \
                 open(self.path("share", "spurpunkte", "web", "index.html"), "rb") as g:
             self.assertEqual(f.read(), g.read())
 
@@ -71,4 +74,5 @@ class InstalledTree(unittest.TestCase):
 if __name__ == "__main__":
     BUILD = os.path.abspath(sys.argv.pop(1))
     VERSION = sys.argv.pop(1)
+    PAGE = sys.argv.pop(1)
     unittest.main(verbosity=2)

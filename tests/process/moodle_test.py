@@ -1,7 +1,8 @@
-"""The Moodle format of spurpunkte-blatt: well-formed XML with a category and
-one cloze question per exercise, each embedded answer read back with a parser
-of Moodle's grammar and checked against trace points computed here, exactly,
-from the lines of the same sheet's JSON.
+"""The Moodle format of spurpunkte-blatt: well-formed XML with its categories
+and one cloze question per exercise, each embedded answer read back with a
+parser of Moodle's grammar and checked against trace points computed here,
+exactly, from the lines of the same sheet's JSON. (moodle_grading_test.py
+answers the same questions with Moodle's own code.)
 
 Usage: moodle_test.py PATH_TO_SPURPUNKTE_BLATT
 """
@@ -27,6 +28,8 @@ CHOICES = {
     "unendlich": "unendlich viele gemeinsame Punkte (g liegt in der Ebene)",
 }
 ROUNDED = "auf zwei Nachkommastellen gerundet"
+ZERO_WHERE_NO_POINT = "Gibt es keinen einzelnen Spurpunkt, tragen Sie in beide Felder der Zeile 0 ein."
+MINUS_SIGN = "\u2212"
 
 
 def sheet(*args):
@@ -35,13 +38,17 @@ def sheet(*args):
     return result.stdout
 
 
+def groups_of(key):
+    """The exercises of each group of a sheet's JSON."""
+    return [group["aufgaben"] for group in key.get("gruppen", [key])]
+
+
 # Moodle's grammar for embedded answers:
 #   {weight:TYPE:alternative~alternative~...}
 #   alternative: [= | %n%] answer [#feedback]; numerical answers: number[:tolerance] or *
 # A backslash escapes the next character; '#' right after '&' belongs to a
 # character reference, not to the syntax.
 MARKER_START = re.compile(r"\{(\d*):([A-Z_]+):")
-NUMBER = re.compile(r"-?(?:\d+[.,]?\d*|[.,]\d+)(?:[eE][-+]?\d+)?")
 
 
 def split_unescaped(text, separator, keep_reference=False):
@@ -96,14 +103,21 @@ def read_markers(text):
         at = end + 1
 
 
-def numerical_answer(answer):
-    """(value, tolerance) of "number[:tolerance]", or None for the wildcard "*"."""
-    if answer == "*":
-        return None
-    value, _, tolerance = answer.partition(":")
-    assert NUMBER.fullmatch(value), answer
-    assert tolerance == "" or NUMBER.fullmatch(tolerance), answer
-    return Fraction(value.replace(",", ".")), Fraction(tolerance.replace(",", ".") or "0")
+TYPED_NUMBER = re.compile(r"([-\u2212]?)(\d+)(?:[.,](\d+))?")
+TYPED_FRACTION = re.compile(r"([-\u2212]?)(\d+)/(\d+)")
+
+
+def typed_value(text):
+    """The value of a number as a student types it: "-1,25", "−0.5", "3/4"."""
+    whole = TYPED_NUMBER.fullmatch(text)
+    if whole:
+        value = Fraction(int(whole.group(2))) + Fraction(int(whole.group(3) or "0"),
+                                                         10 ** len(whole.group(3) or ""))
+        return -value if whole.group(1) else value
+    fraction = TYPED_FRACTION.fullmatch(text)
+    assert fraction, text
+    value = Fraction(int(fraction.group(2)), int(fraction.group(3)))
+    return -value if fraction.group(1) else value
 
 
 def exact_planes(line):
@@ -119,19 +133,35 @@ def exact_planes(line):
     return planes
 
 
+def field_values(planes):
+    """What each coordinate field takes: the coordinate, or 0 without a point."""
+    return [Fraction(0) if point is None else point[axis]
+            for p, (kind, point) in enumerate(planes) for axis in PLANES[p][1]]
+
+
 def roundings(value):
     """The values to two decimal places nearest to `value`: one, or two at a tie."""
     low = Fraction(math.floor(value * 100), 100)
     high = Fraction(math.ceil(value * 100), 100)
-    return [c for c in {low, high} if abs(c - value) <= Fraction(1, 200)]
+    return {c for c in (low, high) if abs(c - value) <= Fraction(1, 200)}
+
+
+def label(key):
+    fractions = "mit Br\u00fcchen" if key["brueche"] else "ganzzahlig"
+    text = (f"Startwert {key['seed']}, Werte {key['von']} bis {key['bis']}, "
+            f"Filter {key['filter']}, {fractions}")
+    groups = len(groups_of(key))
+    return text + (f", {groups} Gruppen" if groups > 1 else "")
 
 
 class MoodleQuestions(unittest.TestCase):
-    # Seeds, bounds and filters for every kind of plane, with and without fractions.
+    # Seeds, bounds and filters for every kind of plane, with and without
+    # fractions and groups.
     RUNS = [("-s", str(seed), "-n", "8", "-f", kind, *extra)
             for seed, kind in ((1, "alle"), (2, "keine"), (3, "unendlich"),
                                (4, "keine-oder-unendlich"))
-            for extra in ((), ("--brueche",), ("--brueche", "--von", "-9", "--bis", "9"))]
+            for extra in ((), ("--brueche",), ("--brueche", "--von", "-9", "--bis", "9"),
+                          ("--gruppen", "3"))]
 
     def check_sheet(self, args):
         key = json.loads(sheet(*args, "--format", "json"))
@@ -145,61 +175,133 @@ class MoodleQuestions(unittest.TestCase):
             self.assertEqual((lint.returncode, lint.stderr), (0, b""))
 
         questions = ElementTree.fromstring(document).findall("question")
-        exercises = key["aufgaben"]
-        self.assertEqual([q.get("type") for q in questions],
-                         ["category"] + ["cloze"] * len(exercises))
-        label = f"Startwert {key['seed']}"
-        self.assertEqual(questions[0].findtext("category/text"), f"$course$/Spurpunkte/{label}")
+        groups = groups_of(key)
+        count = len(groups[0])
+        path = "$course$/Spurpunkte/" + label(key)
+        # Without groups one category; with groups one per task position.
+        expected = [("category", path)]
+        for n in range(1, count + 1):
+            if len(groups) > 1:
+                expected.append(("category", f"{path}/Aufgabe {n:02d}"))
+            expected += [("cloze", n)] * len(groups)
+        self.assertEqual([(q.get("type"), q.findtext("category/text") if q.get("type") ==
+                           "category" else int(re.search(r"Aufgabe (\d+)",
+                                                         q.findtext("name/text")).group(1)))
+                          for q in questions], expected)
+
+        cloze = [q for q in questions if q.get("type") == "cloze"]
+        names = [q.findtext("name/text") for q in cloze]
+        idnumbers = [q.findtext("idnumber") for q in cloze]
+        self.assertEqual(len(set(idnumbers)), len(cloze))
+        self.assertTrue(all(i and len(i) <= 100 for i in idnumbers), idnumbers)
         fractions = "--brueche" in args
-        for n, (question, exercise) in enumerate(zip(questions[1:], exercises), start=1):
-            with self.subTest(args=args, exercise=n):
-                self.assertEqual(question.findtext("name/text"),
-                                 f"Spurpunkte \u2013 Aufgabe {n} ({label})")
+        hints = {}
+        widths = set()
+        maxima = set()
+        for position, n in zip(range(len(cloze)), (n for n in range(count) for _ in groups)):
+            g = position % len(groups)
+            question, exercise = cloze[position], groups[g][n]
+            group = f", Gruppe {'ABCDEF'[g]}" if len(groups) > 1 else ""
+            with self.subTest(args=args, exercise=n + 1, group=g):
+                self.assertEqual(names[position],
+                                 f"Spurpunkte \u2013 Aufgabe {n + 1:02d}{group} ({label(key)})")
                 text = question.findtext("questiontext/text")
                 self.assertEqual(ROUNDED in text, fractions)
+                self.assertIn(ZERO_WHERE_NO_POINT, text)
                 feedback = question.findtext("generalfeedback/text")
                 self.assertEqual(feedback.count("<li>"), 3)
-                self.check_markers(read_markers(text), exact_planes(exercise), fractions)
+                # Three tries in the interactive mode, with hints that are
+                # the same in every question.
+                question_hints = [h.findtext("text") for h in question.findall("hint")]
+                self.assertEqual(len(question_hints), 2)
+                self.assertEqual(hints.setdefault("question", question_hints), question_hints)
+                markers = read_markers(text)
+                maxima.add(sum(m["weight"] for m in markers))
+                self.assertEqual(question.findtext("defaultgrade"),
+                                 str(sum(m["weight"] for m in markers)))
+                self.check_markers(markers, exact_planes(exercise), hints, widths)
+        self.assertEqual(len(maxima), 1, "every question of a file has the same maximum")
+        self.assertEqual(len(widths), 1, "every field of a file is as wide")
+        # Sorted as numbered.
+        self.assertEqual(names, sorted(names))
 
-    def check_markers(self, markers, planes, fractions):
+    def check_markers(self, markers, planes, hints, widths):
         self.assertEqual(len(markers), 3 * len(planes))
+        values = iter(field_values(planes))
+        plane_weights = set()
         for p, (kind, point) in enumerate(planes):
             choice, *numbers = markers[3 * p:3 * p + 3]
-            self.assertEqual((choice["type"], choice["weight"]), ("MULTICHOICE", 1))
+            self.assertEqual(choice["type"], "MULTICHOICE")
             self.assertEqual([unescape(a["answer"]) for a in choice["alternatives"]],
                              list(CHOICES.values()))
             right = [unescape(a["answer"]) for a in choice["alternatives"]
                      if a["fraction"] == 100]
             self.assertEqual(right, [CHOICES[kind]])
-            for axis, number in zip(PLANES[p][1], numbers):
-                self.assertEqual(number["type"], "NUMERICAL")
-                (alternative,) = number["alternatives"]
-                self.assertEqual(alternative["fraction"], 100)
-                answer = numerical_answer(alternative["answer"])
-                if point is None:
-                    # Costs nothing, typed or empty, and says why.
-                    self.assertEqual((number["weight"], answer), (0, None))
-                    self.assertIn("Z\u00e4hlt nicht", alternative["feedback"])
-                    continue
-                self.assertEqual(number["weight"], 1)
-                value, tolerance = answer
-                exact = point[axis]
-                if exact.denominator == 1:
-                    self.assertEqual((value, tolerance), (exact, 0))
-                    continue
-                self.assertTrue(fractions)
-                self.assertLessEqual(abs(value - exact), tolerance)
-                for rounded in roundings(exact):
-                    self.assertLessEqual(abs(rounded - value), tolerance, (exact, rounded))
-                # A neighbouring hundredth does not count.
-                for wrong in (r + s for r in roundings(exact) for s in (Fraction(1, 100),
-                                                                         Fraction(-1, 100))):
-                    if wrong not in roundings(exact):
-                        self.assertGreater(abs(wrong - value), tolerance, (exact, wrong))
+            for alternative in choice["alternatives"]:
+                if alternative["fraction"] == 100:
+                    self.assertEqual(alternative["feedback"], "")
+                else:
+                    # One hint for every wrong choice of the plane, in every question.
+                    self.assertEqual(hints.setdefault(p, alternative["feedback"]),
+                                     alternative["feedback"])
+            plane_weights.add(choice["weight"] + sum(m["weight"] for m in numbers))
+            for number in numbers:
+                self.check_field(number, next(values), widths)
+        self.assertEqual(len(plane_weights), 1, "every plane the same share")
 
-    def test_markers_give_the_exact_trace_points(self):
+    def check_field(self, number, exact, widths):
+        self.assertEqual(number["type"], "SHORTANSWER")
+        self.assertGreater(number["weight"], 0)
+        *accepted, pad = number["alternatives"]
+        # The last answer is worth nothing and sets the width alone.
+        self.assertEqual(pad["fraction"], 0)
+        self.assertRegex(pad["answer"], r"^_+$")
+        widths.add(len(pad["answer"]))
+        self.assertTrue(all(len(unescape(a["answer"])) <= len(pad["answer"]) for a in accepted))
+        for alternative in accepted:
+            answer = unescape(alternative["answer"])
+            self.assertEqual((alternative["fraction"], alternative["feedback"]), (100, ""))
+            self.assertNotIn("*", answer)
+            value = typed_value(answer)
+            if exact.denominator == 1 or value == exact or "/" in answer:
+                self.assertEqual(value, exact, answer)
+            else:
+                self.assertIn(value, roundings(exact), answer)
+        # The key as the answer key writes it comes first.
+        first = unescape(accepted[0]["answer"])
+        self.assertNotIn(".", first)
+        self.assertNotIn(MINUS_SIGN, first)
+
+    def test_answers_give_the_exact_trace_points(self):
         for args in self.RUNS:
             self.check_sheet(args)
+
+    def test_groups_share_a_category_per_task_of_the_same_shape(self):
+        args = ("-s", "11", "-n", "5", "--gruppen", "4", "-f", "keine-oder-unendlich")
+        questions = ElementTree.fromstring(sheet(*args, "--format", "moodle")).findall("question")
+        positions = {}
+        current = None
+        for question in questions:
+            if question.get("type") == "category":
+                current = question.findtext("category/text")
+                continue
+            kinds = [a["answer"] for m in read_markers(question.findtext("questiontext/text"))
+                     if m["type"] == "MULTICHOICE" for a in m["alternatives"]
+                     if a["fraction"] == 100]
+            positions.setdefault(current, []).append(kinds)
+        self.assertEqual(len(positions), 5)
+        for variants in positions.values():
+            self.assertEqual(len(variants), 4)
+            self.assertEqual([v == variants[0] for v in variants], [True] * 4)
+
+    def test_points_set_the_maximum_and_every_plane_a_third(self):
+        for points in ("9", "12", "30", "99"):
+            text = ElementTree.fromstring(sheet("-s", "3", "-n", "2", "--punkte", points,
+                                                "--format", "moodle")).findall("question")[1]
+            markers = read_markers(text.findtext("questiontext/text"))
+            self.assertEqual(sum(m["weight"] for m in markers), int(points))
+            self.assertEqual({sum(m["weight"] for m in markers[p:p + 3]) for p in (0, 3, 6)},
+                             {int(points) // 3})
 
     def test_parser_reads_escapes_and_every_form_of_alternative(self):
         markers = read_markers(r"a {2:MC:%50%x\}y#f\~g~=z&#35;w#h&#125;} b {:NM:=-1,5:0.5~*#k}")
@@ -211,7 +313,8 @@ class MoodleQuestions(unittest.TestCase):
                 {"fraction": 100, "answer": "-1,5:0.5", "feedback": ""},
                 {"fraction": 0, "answer": "*", "feedback": "k"}]},
         ])
-        self.assertEqual(numerical_answer("-1,5:0.5"), (Fraction(-3, 2), Fraction(1, 2)))
+        self.assertEqual([typed_value(t) for t in ("-1,25", "\u22120.5", "3/4", "7", "0,50")],
+                         [Fraction(-5, 4), Fraction(-1, 2), Fraction(3, 4), 7, Fraction(1, 2)])
 
 
 if __name__ == "__main__":

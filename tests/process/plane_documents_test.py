@@ -82,8 +82,9 @@ class Pages(unittest.TestCase):
             html = (pdf_page_texts(printed), pdf_pages(self, printed))
         for texts, pages in (latex, html):
             self.assertEqual(pages, 6)
+            code = re.search(r"Blattcode ([2-9A-HJ-NP-Z]{8}),", texts[3]).group(1)
             for n, group in enumerate("ABC"):
-                self.assertIn(f"Startwert 8 Gruppe {group} Name:", texts[n])
+                self.assertIn(f"Arbeitsblatt Blattcode {code} Gruppe {group} Name:", texts[n])
                 self.assertTrue(texts[3 + n].startswith(f"L\u00f6sungen \u2013 Gruppe {group} "),
                                 texts[3 + n][:80])
 
@@ -93,7 +94,8 @@ class Documents(unittest.TestCase):
         for format_name in ("text", "latex", "html"):
             students = sheet("-s", "31", "-n", "6", "-f", "alle", "--gruppen", "2", "--teil",
                              "aufgaben", "--format", format_name).decode("utf-8")
-            self.assertIn("Startwert 31", students, format_name)
+            self.assertRegex(students, "Blattcode [2-9A-HJ-NP-Z]{8}", format_name)
+            self.assertNotIn("Startwert", students, format_name)
             self.assertIn("Gruppe B", students, format_name)
             for word in KEY_WORDS:
                 self.assertNotIn(word, students, (format_name, word))

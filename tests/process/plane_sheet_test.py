@@ -16,7 +16,7 @@ import xml.etree.ElementTree as ElementTree
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from moodle_test import numerical_answer, read_markers, roundings, unescape  # noqa: E402
+from moodle_test import read_markers, roundings, typed_value, unescape  # noqa: E402
 
 PROGRAM = None
 AXES = ("x1", "x2", "x3")
@@ -123,8 +123,8 @@ class ExactAnswers(unittest.TestCase):
         for args in self.RUNS:
             with self.subTest(args=args):
                 key = json.loads(sheet(*args, "--format", "json"))
-                self.assertEqual(list(key), ["seed", "thema", "von", "bis", "filter", "brueche",
-                                             "aufgaben"])
+                self.assertEqual(list(key), ["seed", "blattcode", "thema", "von", "bis", "filter",
+                                             "brueche", "aufgaben"])
                 self.assertEqual(key["thema"], "ebenen")
                 fractions = "--brueche" in args
                 self.assertEqual(key["brueche"], fractions)
@@ -243,52 +243,71 @@ class Moodle(unittest.TestCase):
                      "keine": "keine gemeinsamen Punkte (E ist parallel zur Ebene)",
                      "ebene": "alle Punkte (E ist diese Koordinatenebene)"}
 
-    def right(self, marker, choices, kind):
-        self.assertEqual((marker["type"], marker["weight"]), ("MULTICHOICE", 1))
+    def right(self, marker, choices, kind, hints, row):
+        self.assertEqual(marker["type"], "MULTICHOICE")
         self.assertEqual([unescape(a["answer"]) for a in marker["alternatives"]],
                          list(choices.values()))
         self.assertEqual([unescape(a["answer"]) for a in marker["alternatives"]
                           if a["fraction"] == 100], [choices[kind]])
+        for alternative in marker["alternatives"]:
+            if alternative["fraction"] == 100:
+                self.assertEqual(alternative["feedback"], "")
+            else:
+                # One hint for every wrong choice of a row, in every question.
+                self.assertEqual(hints.setdefault(row, alternative["feedback"]),
+                                 alternative["feedback"])
 
-    def test_markers_give_the_exact_answers(self):
+    def check_field(self, marker, exact, widths):
+        self.assertEqual(marker["type"], "SHORTANSWER")
+        *accepted, pad = marker["alternatives"]
+        self.assertEqual(pad["fraction"], 0)
+        self.assertRegex(pad["answer"], r"^_+$")
+        widths.add(len(pad["answer"]))
+        for alternative in accepted:
+            answer = unescape(alternative["answer"])
+            self.assertEqual(alternative["fraction"], 100)
+            value = typed_value(answer)
+            if exact.denominator == 1 or "/" in answer or value == exact:
+                self.assertEqual(value, exact, answer)
+            else:
+                self.assertIn(value, roundings(exact), answer)
+
+    def test_answers_are_the_exact_ones(self):
         for args in (("-s", "11", "-n", "12", "-f", "alle"),
                      ("-s", "12", "-n", "12", "-f", "alle", "--brueche", "--von", "-9", "--bis",
                       "9"),
-                     ("-s", "13", "-n", "6", "-f", "parallel", "--gruppen", "2")):
+                     ("-s", "13", "-n", "6", "-f", "parallel", "--gruppen", "2"),
+                     ("-s", "14", "-n", "4", "--punkte", "12")):
             with self.subTest(args=args):
                 key = json.loads(sheet(*args, "--format", "json"))
                 root = ElementTree.fromstring(sheet(*args, "--format", "moodle"))
                 questions = [q for q in root.findall("question") if q.get("type") == "cloze"]
                 categories = [q.findtext("category/text") for q in root.findall("question")
                               if q.get("type") == "category"]
-                self.assertTrue(all(c.startswith("$course$/Spurpunkte von Ebenen/Startwert ")
+                self.assertTrue(all(c.startswith("$course$/Spurpunkte von Ebenen/Ebenen, Startwert ")
                                     for c in categories), categories)
-                exercises = [e for g in key.get("gruppen", [key]) for e in g["aufgaben"]]
+                groups = [g["aufgaben"] for g in key.get("gruppen", [key])]
+                # With groups, a category per task holds its variants.
+                exercises = [e for position in zip(*groups) for e in position]
                 self.assertEqual(len(questions), len(exercises))
-                fractions = "--brueche" in args
+                points = int(args[args.index("--punkte") + 1]) if "--punkte" in args else 9
+                hints, widths = {}, set()
                 for question, exercise in zip(questions, exercises):
+                    self.assertEqual(question.findtext("defaultgrade"), str(points))
                     markers = read_markers(question.findtext("questiontext/text"))
                     self.assertEqual(len(markers), 3 * 2 + 3)
+                    self.assertEqual(sum(m["weight"] for m in markers), points)
                     for i, answer in enumerate(exercise["achsenpunkte"]):
-                        choice, number = markers[2 * i:2 * i + 2]
-                        self.right(choice, self.AXIS_CHOICES, answer["art"])
-                        (alternative,) = number["alternatives"]
-                        value = numerical_answer(alternative["answer"])
-                        if answer["art"] != "punkt":
-                            self.assertEqual((number["weight"], value), (0, None))
-                            continue
-                        point = exact(answer["punkt"][i])
-                        got, tolerance = value
-                        if point.denominator == 1:
-                            self.assertEqual((got, tolerance), (point, 0))
-                        else:
-                            self.assertTrue(fractions)
-                            for rounded in roundings(point):
-                                self.assertLessEqual(abs(rounded - got), tolerance)
-                    for marker, line in zip(markers[6:], exercise["spurgeraden"]):
-                        self.right(marker, self.PLANE_CHOICES, line["art"])
+                        choice, field = markers[2 * i:2 * i + 2]
+                        self.right(choice, self.AXIS_CHOICES, answer["art"], hints, i)
+                        value = exact(answer["punkt"][i]) if answer["art"] == "punkt" else 0
+                        self.check_field(field, Fraction(value), widths)
+                    for p, (marker, line) in enumerate(zip(markers[6:], exercise["spurgeraden"])):
+                        self.right(marker, self.PLANE_CHOICES, line["art"], hints, 3 + p)
                     feedback = question.findtext("generalfeedback/text")
                     self.assertEqual(feedback.count("<li>"), 6)
+                    self.assertEqual(len(question.findall("hint")), 2)
+                self.assertEqual(len(widths), 1, "every field of a file as wide")
 
 
 if __name__ == "__main__":

@@ -2,12 +2,16 @@
 
 Usage: program_test.py PATH_TO_SPURPUNKTE
 """
+import fcntl
 import hashlib
 import os
+import resource
+import select
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 PROGRAM = None
@@ -172,8 +176,7 @@ class LostOutput(unittest.TestCase):
 
 
 class WholeDefaultRun(unittest.TestCase):
-    """All 441 MB of the default run, through a pipe: the same bytes whether
-    a worker thread shares the work or the program runs on one core alone."""
+    """All 441 MB of the default run, through a pipe, byte for byte."""
 
     def digest_of_default_run(self, preexec_fn=None):
         process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -189,14 +192,122 @@ class WholeDefaultRun(unittest.TestCase):
         self.assertEqual(process.wait(timeout=120), 0)
         return digest.hexdigest()
 
-    def test_on_every_core(self):
+    def test_every_byte(self):
         self.assertEqual(self.digest_of_default_run(), DEFAULT_RUN_SHA256)
 
-    @unittest.skipUnless(hasattr(os, "sched_setaffinity"), "needs sched_setaffinity")
-    def test_on_one_core(self):
-        one = min(os.sched_getaffinity(0))
-        self.assertEqual(self.digest_of_default_run(lambda: os.sched_setaffinity(0, {one})),
-                         DEFAULT_RUN_SHA256)
+
+class WidePipe(unittest.TestCase):
+    @unittest.skipUnless(hasattr(fcntl, "F_GETPIPE_SZ"), "needs F_GETPIPE_SZ")
+    def test_the_output_pipe_is_widened_to_a_mebibyte(self):
+        # A writer and a reader on one core then take turns every 1 MiB, not
+        # every 64 KiB.
+        process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        process.stdin.write(b"n\n4\n")
+        process.stdin.close()
+        self.assertTrue(process.stdout.read(1000).startswith(INTRODUCTION.encode()[:1000]))
+        size = fcntl.fcntl(process.stdout.fileno(), fcntl.F_GETPIPE_SZ)
+        process.stdout.close()
+        self.assertEqual(process.wait(timeout=60), 0)
+        self.assertEqual(size, 1 << 20)
+
+
+class NonBlockingInput(unittest.TestCase):
+    """Standard input left non-blocking by another program (a shared pipe or
+    terminal): the program still waits for each answer and each key."""
+
+    def read_for(self, stream, seconds):
+        """What arrives on `stream` within `seconds`."""
+        got, until = b"", time.monotonic() + seconds
+        while (left := until - time.monotonic()) > 0:
+            ready, _, _ = select.select([stream], [], [], left)
+            if not ready:
+                break
+            block = os.read(stream, 1 << 16)
+            if not block:
+                break
+            got += block
+        return got
+
+    def test_answers_given_slowly_are_waited_for(self):
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        process = subprocess.Popen([PROGRAM], stdin=read_end, stdout=subprocess.PIPE)
+        os.close(read_end)
+        out = process.stdout.fileno()
+        try:
+            self.assertEqual(self.read_for(out, 0.5), INTRODUCTION.encode())
+            os.write(write_end, b"j\n")
+            self.assertEqual(self.read_for(out, 0.3), b"untere Grenze eingeben\n")
+            os.write(write_end, b"1\n")
+            self.assertEqual(self.read_for(out, 0.3), b"obere Grenze eingeben\n")
+            os.write(write_end, b"3\n4\n")
+            # The menu's answer, then one report, and a wait at its pause.
+            got = self.read_for(out, 0.5)
+            self.assertTrue(got.startswith((MENU + WAIT).encode()))
+            self.assertEqual(got.count(b"Bitte Taste druecken"), 1)
+            os.write(write_end, b"ab\n")
+            self.assertEqual(self.read_for(out, 0.5).count(b"Bitte Taste druecken"), 3)
+        finally:
+            os.close(write_end)
+        rest = self.read_for(out, 20)
+        process.stdout.close()
+        self.assertEqual(process.wait(timeout=20), 0)
+        self.assertEqual(rest.count(b"Bitte Taste druecken"), 162 - 4)
+        self.assertTrue(rest.endswith(("Anzahl Aufgaben = 162\n" + END).encode()))
+
+
+class OutOfMemory(unittest.TestCase):
+    """Under a limit on its address space the program either runs as usual
+    or, short of memory, keeps what it wrote and ends with one German line
+    and status 1; it never aborts. Below some limit the system cannot even
+    load it, which ends with the loader's status 127 before a byte is
+    written."""
+
+    OUT_OF_MEMORY = b"spurpunkte: nicht genug Arbeitsspeicher\n"
+
+    def setUp(self):
+        # AddressSanitizer reserves terabytes of address space at start-up,
+        # so no limit on it leaves a sanitized build room to run.
+        with open(PROGRAM, "rb") as program:
+            if b"__asan_init" in program.read():
+                self.skipTest("a build with AddressSanitizer cannot run under an address-space limit")
+
+    def run_limited(self, limit, folder):
+        path = os.path.join(folder, "out")
+        with open(path, "wb") as out:
+            result = subprocess.run(
+                [PROGRAM], input=b"n\n4\n", stdout=out, stderr=subprocess.PIPE, timeout=60,
+                preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        return result.returncode, result.stderr, path
+
+    def test_short_of_memory_ends_with_one_german_line(self):
+        # The smallest limit that runs through, then every 4 KiB below it.
+        with tempfile.TemporaryDirectory() as folder:
+            low, high = 1 << 20, 64 << 20
+            self.assertEqual(self.run_limited(high, folder)[0], 0)
+            while high - low > 4096:
+                middle = (low + high) // 2
+                if self.run_limited(middle, folder)[0] == 0:
+                    high = middle
+                else:
+                    low = middle
+            german = 0
+            for limit in range(high, max(high - (1 << 20), 1 << 20), -4096):
+                status, stderr, path = self.run_limited(limit, folder)
+                where = f"limit {limit}: status {status}, {stderr!r}"
+                self.assertIn(status, (0, 1, 127), where)
+                if status == 0:
+                    self.assertEqual(stderr, b"", where)
+                    self.assertEqual(os.path.getsize(path), DEFAULT_RUN_BYTES, where)
+                elif status == 1:
+                    german += 1
+                    self.assertEqual(stderr, self.OUT_OF_MEMORY, where)
+                    with open(path, "rb") as written:
+                        kept = written.read()
+                    self.assertEqual(kept, first_bytes_of(b"n\n4\n", len(kept)), where)
+                else:
+                    self.assertEqual(os.path.getsize(path), 0, where)
+            self.assertGreater(german, 0)
 
 
 class ShellFaults(unittest.TestCase):

@@ -2,15 +2,19 @@
 
 Usage: sheet_test.py PATH_TO_SPURPUNKTE_BLATT
 """
+import hashlib
 import json
 import math
 import os
 from fractions import Fraction
 import re
 import shutil
+import signal
+import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 PROGRAM = None
@@ -36,7 +40,8 @@ class Streams(unittest.TestCase):
                      "--bis", "9")
         self.assertEqual(result.returncode, 0)
         sheet = json.loads(result.stdout)
-        self.assertEqual(list(sheet), ["seed", "von", "bis", "filter", "brueche", "aufgaben"])
+        self.assertEqual(list(sheet),
+                         ["seed", "blattcode", "von", "bis", "filter", "brueche", "aufgaben"])
         self.assertEqual((sheet["seed"], sheet["von"], sheet["bis"]), (8, -9, 9))
         self.assertEqual(len(sheet["aufgaben"]), 5)
         for exercise in sheet["aufgaben"]:
@@ -56,11 +61,175 @@ class Streams(unittest.TestCase):
             self.assertTrue(lines[0].startswith("spurpunkte-blatt: "), args)
             self.assertNotRegex(lines[0], "[\x00-\x1f\x7f]", args)
 
+    def test_dashes_from_a_word_processor_get_a_hint(self):
+        # As pasted from a word processor or from a printed sheet.
+        for args, hint in ((["\u2013n", "5"], "-n"), (["\u2013\u2013seed", "3"], "--seed"),
+                           (["--von", "\u22123"], "-3"), (["--bis=\u20134"], "-4")):
+            result = run(*args)
+            self.assertEqual((result.returncode, result.stdout), (2, b""), args)
+            self.assertTrue(result.stderr.decode("utf-8").endswith(
+                " (meinten Sie \u201e" + hint + "\u201c?)\n"), (args, result.stderr))
+
+    def test_invisible_characters_are_shown_as_escapes(self):
+        # A right-to-left override would show "--von\u202e5-" as "--von-5";
+        # a zero-width space would not show at all.
+        for typed, shown in (("--von\u202e5-", "--von\\u202e5-"), ("--bis\u200b", "--bis\\u200b"),
+                             ("--\u2066von\u2069", "--\\u2066von\\u2069")):
+            result = run(typed, "1")
+            self.assertEqual(result.returncode, 2, typed)
+            self.assertIn("\u201e" + shown + "\u201c", result.stderr.decode("utf-8"), typed)
+
     def test_no_possible_line_is_status_one(self):
         result = run("--von", "1", "--bis", "2")
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, b"")
         self.assertIn("drei verschiedene Koordinaten", result.stderr.decode("utf-8"))
+
+
+CODE_ALPHABET = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ"
+
+
+def sheet_code(seed):
+    """The sheet code of a seed, worked out here with Python's own SHA-256:
+    the first 40 bits of SHA-256 applied 4096 times, 5 bits a character."""
+    digest = hashlib.sha256(b"spurpunkte-blatt Blattcode " + seed.to_bytes(8, "big")).digest()
+    for _ in range(4095):
+        digest = hashlib.sha256(digest).digest()
+    bits = int.from_bytes(digest[:5], "big")
+    return "".join(CODE_ALPHABET[(bits >> (35 - 5 * i)) & 31] for i in range(8))
+
+
+# A seed as one is drawn: 16 digits that no sheet holds by chance.
+DRAWN_SEED = "7365695852615441"
+
+
+class SheetCode(unittest.TestCase):
+    """Both parts show the code; only the key shows what makes the sheet."""
+
+    def test_the_code_is_the_iterated_hash_of_the_seed(self):
+        for seed in (0, 7, 2026, int(DRAWN_SEED), 2 ** 53 - 1):
+            sheet = json.loads(run("-s", str(seed), "-n", "1", "--format", "json").stdout)
+            self.assertEqual((sheet["seed"], sheet["blattcode"]), (seed, sheet_code(seed)))
+
+    def test_the_students_part_shows_the_code_and_not_the_seed(self):
+        code = sheet_code(int(DRAWN_SEED))
+        for format_name in ("text", "latex", "html"):
+            args = ("-s", DRAWN_SEED, "-n", "4", "--gruppen", "2", "--format", format_name)
+            students = run(*args, "--teil", "aufgaben").stdout.decode("utf-8")
+            key = run(*args, "--teil", "loesungen").stdout.decode("utf-8")
+            self.assertEqual(students.count("Blattcode " + code), 2, format_name)
+            for giveaway in (DRAWN_SEED, "Startwert", "seed"):
+                self.assertNotIn(giveaway, students, format_name)
+            self.assertEqual(key.count("Blattcode " + code + ", Startwert " + DRAWN_SEED), 2,
+                             format_name)
+
+    def test_moodle_shows_students_neither_seed_nor_code(self):
+        quiz = run("-s", DRAWN_SEED, "-n", "3", "--gruppen", "2", "--format", "moodle").stdout
+        texts = re.findall(rb"<(questiontext|generalfeedback) format=\"html\">\s*<text>(.*?)</text>",
+                           quiz, re.S)
+        self.assertEqual(len(texts), 12)
+        for _, text in texts:
+            for giveaway in (DRAWN_SEED, "Startwert", "Blattcode", sheet_code(int(DRAWN_SEED))):
+                self.assertNotIn(giveaway.encode(), text)
+        # Where teachers look, the seed names the questions.
+        self.assertIn(b"<text>$course$/Spurpunkte/Startwert " + DRAWN_SEED.encode(), quiz)
+
+
+def seed_of_key(key_text):
+    return re.search(r"Startwert (\d+),", key_text).group(1)
+
+
+class InFolder(unittest.TestCase):
+    """Each test in a temporary folder of its own, self.folder."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+
+
+class TestAndKey(InFolder):
+    """A class test and its key from one draw, as a teacher makes them."""
+
+    def test_getrennt_writes_both_parts_of_one_draw(self):
+        for name, format_name in (("arbeit.tex", "latex"), ("Arbeit.HTML", "html"),
+                                  ("arbeit.txt", "text"), ("arbeit", "text")):
+            path = os.path.join(self.folder, name)
+            key_path = os.path.join(self.folder, name.replace("rbeit", "rbeit-loesungen", 1))
+            result = run("-n", "10", "--gruppen", "2", "--getrennt", "-o", path)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""), name)
+            with open(path, encoding="utf-8") as students, open(key_path, encoding="utf-8") as key:
+                students, key = students.read(), key.read()
+            seed = seed_of_key(key)
+            args = ("-n", "10", "--gruppen", "2", "--format", format_name, "-s", seed)
+            self.assertEqual(students, run(*args, "--teil", "aufgaben").stdout.decode(), name)
+            self.assertEqual(key, run(*args, "--teil", "loesungen").stdout.decode(), name)
+            code = sheet_code(int(seed))
+            self.assertIn("Blattcode " + code, students)
+            self.assertIn("Blattcode " + code + ", Startwert " + seed, key)
+            self.assertNotIn(seed, students, name)
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         ["Arbeit-loesungen.HTML", "Arbeit.HTML", "arbeit", "arbeit-loesungen",
+                          "arbeit-loesungen.tex", "arbeit-loesungen.txt", "arbeit.tex",
+                          "arbeit.txt"])
+
+    def test_a_part_alone_needs_its_seed(self):
+        for args in (["--teil", "aufgaben"], ["--teil", "loesungen", "-o",
+                                              os.path.join(self.folder, "l.tex")],
+                     ["--getrennt"], ["--getrennt", "-o", "-"]):
+            result = run("-n", "3", *args)
+            self.assertEqual((result.returncode, result.stdout), (2, b""), args)
+            message = result.stderr.decode("utf-8")
+            self.assertEqual(len(message.splitlines()), 1, args)
+            self.assertIn("\u201e--getrennt", message, args)
+            self.assertIn("-o DATEI\u201c", message, args)
+            if "--teil" in args:
+                self.assertIn("\u201e--seed\u201c", message, args)
+        self.assertEqual(os.listdir(self.folder), [])
+
+
+class FileNames(InFolder):
+    """The format follows the name given with -o."""
+
+    def test_the_extension_names_the_format(self):
+        for name, format_name in (("blatt.html", "html"), ("BLATT.HTM", "html"),
+                                  ("blatt.tex", "latex"), ("blatt.json", "json"),
+                                  ("quiz.xml", "moodle"), ("blatt.Txt", "text"),
+                                  ("blatt.md", "text"), ("blatt", "text")):
+            path = os.path.join(self.folder, name)
+            result = run("-s", "5", "-n", "2", "-o", path)
+            self.assertEqual((result.returncode, result.stderr), (0, b""), name)
+            with open(path, "rb") as written:
+                self.assertEqual(written.read(),
+                                 run("-s", "5", "-n", "2", "--format", format_name).stdout, name)
+        # An explicit --format that agrees, or where the name says nothing.
+        for name, format_name in (("a.html", "HTML"), ("a.md", "latex")):
+            result = run("-s", "5", "-n", "2", "--format", format_name, "-o",
+                         os.path.join(self.folder, name))
+            self.assertEqual(result.returncode, 0, name)
+
+    def test_a_dash_is_standard_output(self):
+        # In the folder, so that a file "-" would be seen there.
+        result = subprocess.run([PROGRAM, "-s", "5", "-n", "2", "-o", "-"], cwd=self.folder,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        self.assertEqual((result.returncode, result.stdout), (0, run("-s", "5", "-n", "2").stdout))
+        self.assertEqual(os.listdir(self.folder), [])
+
+    def test_a_contradiction_and_a_pdf_are_refused_with_what_to_do(self):
+        for args, words in ((["--format", "latex", "-o", "blatt.html"],
+                             ["--format latex", "blatt.html", "blatt.tex"]),
+                            (["-o", "blatt.json", "--format", "moodle"],
+                             ["--format moodle", "blatt.xml"]),
+                            (["-o", "blatt.pdf"], ["kein PDF", "\u201epdflatex ", "blatt.tex\u201c",
+                                                   "blatt.html\u201c", "Browser", "drucken"]),
+                            (["--format", "latex", "-o", "blatt.PDF"], ["blatt.tex\u201c"])):
+            args[args.index("-o") + 1] = os.path.join(self.folder, args[args.index("-o") + 1])
+            result = run("-s", "5", *args)
+            self.assertEqual((result.returncode, result.stdout), (2, b""), args)
+            message = result.stderr.decode("utf-8")
+            self.assertEqual(len(message.splitlines()), 1, args)
+            for word in words:
+                self.assertIn(word, message, args)
+        self.assertEqual(os.listdir(self.folder), [])
 
 
 AXES = ("x1", "x2", "x3")
@@ -216,7 +385,7 @@ class AtomicFile(unittest.TestCase):
     def assert_old_file_alone(self):
         with open(self.target) as kept:
             self.assertEqual(kept.read(), "altes Blatt\n")
-        self.assertEqual(os.listdir(self.folder), ["blatt.txt"])
+        self.assertEqual(os.listdir(self.folder), [os.path.basename(self.target)])
 
     def test_a_file_size_limit_is_a_failed_write(self):
         # 1 block: the sheet is larger, so the limit is reached midway.
@@ -248,8 +417,10 @@ class AtomicFile(unittest.TestCase):
                       if run_limited("-v %d" % kb, "--version").returncode == 0), None)
         if limit is None:
             self.skipTest("the program cannot start with 64 MB of address space (sanitizers)")
-        for args in (["-n", "1000", "--format", "html"],
-                     ["-n", "1000", "--format", "html", "-o", self.target]):
+        html = os.path.join(self.folder, "blatt.html")
+        os.rename(self.target, html)
+        self.target = html
+        for args in (["-n", "1000", "--format", "html"], ["-n", "1000", "-o", html]):
             result = run_limited("-v %d" % limit, *args)
             self.assertEqual(result.returncode, 2, args)
             self.assertEqual(result.stdout, b"", args)
@@ -323,6 +494,189 @@ class AtomicFile(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         with open(self.target, "rb") as written:
             self.assertEqual(written.read(), b"altes Blatt\n" + sheet)
+
+
+NOBODY = 65534
+
+
+def as_nobody():
+    os.setgroups([])
+    os.setgid(NOBODY)
+    os.setuid(NOBODY)
+
+
+def children_of(pid):
+    with open(f"/proc/{pid}/task/{pid}/children") as listing:
+        return [int(child) for child in listing.read().split()]
+
+
+class OutputFaults(InFolder):
+    """-o as a user may provoke it: permissions, interruptions, a reader gone, links."""
+
+    def old_file(self, name, text="altes Blatt\n", mode=0o644):
+        path = os.path.join(self.folder, name)
+        with open(path, "w") as old:
+            old.write(text)
+        os.chmod(path, mode)
+        return path
+
+    def test_a_file_the_user_may_not_write_is_refused_though_the_folder_allows_it(self):
+        if os.geteuid() != 0:
+            self.skipTest("needs root, to run the program as nobody beside files of root")
+        # As nobody in a folder that everyone may write, with a copy of the
+        # program that nobody can reach.
+        os.chmod(self.folder, 0o777)
+        program = shutil.copy(PROGRAM, os.path.join(self.folder, "programm"))
+        cases = (("nur-lesen.txt", 0, 0o444, False), ("von-root.txt", 0, 0o644, False),
+                 ("fuer-alle.txt", 0, 0o666, True), ("eigene.txt", NOBODY, 0o644, True))
+        for name, owner, mode, writable in cases:
+            path = self.old_file(name, mode=mode)
+            os.chown(path, owner, owner)
+            result = subprocess.run([program, "-s", "1", "-n", "2", "-o", path],
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    preexec_fn=as_nobody, timeout=120)
+            with open(path) as after:
+                text = after.read()
+            if writable:
+                self.assertEqual((result.returncode, result.stderr), (0, b""), name)
+                self.assertEqual(text, run("-s", "1", "-n", "2").stdout.decode(), name)
+                continue
+            self.assertEqual(result.returncode, 2, name)
+            self.assertEqual(result.stderr.decode("utf-8"),
+                             "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + path +
+                             "\u201c nicht schreiben: keine Berechtigung\n")
+            seen = os.stat(path)
+            self.assertEqual((text, seen.st_uid, stat.S_IMODE(seen.st_mode)),
+                             ("altes Blatt\n", owner, mode), name)
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         sorted(["programm"] + [case[0] for case in cases]))
+
+    def test_an_interrupt_while_writing_removes_the_temporary_file(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed: the write cannot be held up to be interrupted")
+        target = self.old_file("blatt.txt")
+        sheet = run("-s", "1", "-n", "30").stdout
+        trace = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, trace)
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            # The flush of the temporary file is held up for 3 s: by then
+            # the whole sheet is in it. The signal comes meanwhile and acts
+            # when the flush returns, before the rename.
+            tracer = subprocess.Popen(
+                ["strace", "-f", "-o", os.path.join(trace, "log"), "-e", "trace=fsync", "-e",
+                 "inject=fsync:delay_enter=3000000", PROGRAM, "-s", "1", "-n", "30", "-o", target],
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+            try:
+                deadline = time.monotonic() + 60
+                hidden = []
+                while time.monotonic() < deadline and tracer.poll() is None:
+                    hidden = [os.path.join(self.folder, name) for name in os.listdir(self.folder)
+                              if name.startswith(".")]
+                    if hidden and os.path.getsize(hidden[0]) == len(sheet):
+                        break
+                    time.sleep(0.01)
+                self.assertEqual(len(hidden), 1, number)
+                os.kill(children_of(tracer.pid)[0], number)
+                tracer.communicate(timeout=60)
+            finally:
+                if tracer.poll() is None:
+                    tracer.kill()
+                    tracer.wait()
+            # strace dies of the signal its program died of.
+            self.assertEqual(tracer.returncode, -number, number)
+            self.assertEqual(os.listdir(self.folder), ["blatt.txt"], number)
+            with open(target) as kept:
+                self.assertEqual(kept.read(), "altes Blatt\n")
+
+    def test_a_fifo_whose_reader_goes_away_is_a_write_error(self):
+        fifo = os.path.join(self.folder, "fifo")
+        os.mkfifo(fifo)
+        # Megabytes, far more than the pipe holds.
+        process = subprocess.Popen([PROGRAM, "-s", "1", "-n", "1000", "--format", "html", "-o",
+                                    fifo], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # Opening waits for the program to open its end.
+        reader = os.open(fifo, os.O_RDONLY)
+        self.assertTrue(os.read(reader, 1000))
+        os.close(reader)
+        out, err = process.communicate(timeout=120)
+        self.assertEqual((process.returncode, out), (2, b""))
+        self.assertEqual(err.decode("utf-8"),
+                         "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + fifo +
+                         "\u201c nicht schreiben: der Empf\u00e4nger hat die Verbindung "
+                         "geschlossen\n")
+
+    def test_standard_output_whose_reader_goes_away_is_a_write_error(self):
+        process = subprocess.Popen([PROGRAM, "-s", "1", "-n", "1000", "--format", "html"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.assertTrue(process.stdout.read(1000))
+        process.stdout.close()
+        err = process.stderr.read()
+        process.wait(timeout=120)
+        self.assertEqual(process.returncode, 2)
+        self.assertEqual(err.decode("utf-8"),
+                         "spurpunkte-blatt: Standardausgabe nicht schreibbar: der Empf\u00e4nger "
+                         "hat die Verbindung geschlossen\n")
+
+    def test_other_hard_links_keep_the_old_sheet_and_the_run_says_so(self):
+        target = self.old_file("blatt.txt")
+        os.link(target, os.path.join(self.folder, "kopie.txt"))
+        result = run("-s", "1", "-n", "2", "-o", target)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         "spurpunkte-blatt: Hinweis: \u201e" + target + "\u201c war einer von 2 "
+                         "Namen derselben Datei (harte Verkn\u00fcpfungen); nur er zeigt auf das "
+                         "neue Blatt, die anderen auf das alte\n")
+        with open(os.path.join(self.folder, "kopie.txt")) as other:
+            self.assertEqual(other.read(), "altes Blatt\n")
+
+    def test_a_failed_second_rename_undoes_the_first(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed: no rename can be made to fail")
+        trace = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, trace)
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        renames = "rename,renameat,renameat2"
+        students = os.path.join(self.folder, "arbeit.txt")
+        key = os.path.join(self.folder, "arbeit-loesungen.txt")
+        # The old students' part; links that work or fail; what then stands
+        # in the students' file, and what the message says of it.
+        cases = ((True, [], "altes Blatt\n", "\u201c bleibt, wie es war"),
+                 (False, [], None, "\u201c bleibt, wie es war"),
+                 (True, ["-e", "inject=link,linkat:error=EPERM"], "new",
+                  "\u201c ist schon neu und passt nicht zum alten \u201e" + key + "\u201c"))
+        for old_students, more, stands, words in cases:
+            for name in os.listdir(self.folder):
+                os.remove(os.path.join(self.folder, name))
+            if old_students:
+                self.old_file("arbeit.txt")
+            self.old_file("arbeit-loesungen.txt", "alter L\u00f6sungsteil\n")
+            result = subprocess.run(
+                ["strace", "-f", "-o", os.path.join(trace, "log"), "-e",
+                 "trace=link,linkat," + renames, "-e",
+                 f"inject={renames}:error=EIO:when=2", *more, PROGRAM, "-s", "3", "-n", "2",
+                 "--getrennt", "-o", students],
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=120)
+            self.assertEqual(result.returncode, 2, (old_students, more))
+            self.assertEqual(result.stderr.decode("utf-8"),
+                             "spurpunkte-blatt: \u201e--ausgabe\u201c: kann \u201e" + key +
+                             "\u201c nicht schreiben: Ein-/Ausgabefehler des Ger\u00e4ts; \u201e" +
+                             students + words + "\n")
+            with open(key) as kept:
+                self.assertEqual(kept.read(), "alter L\u00f6sungsteil\n")
+            left = sorted(os.listdir(self.folder))
+            if stands is None:
+                self.assertEqual(left, ["arbeit-loesungen.txt"])
+                continue
+            self.assertEqual(left, ["arbeit-loesungen.txt", "arbeit.txt"], (old_students, more))
+            with open(students) as now:
+                text = now.read()
+            if stands == "new":
+                self.assertEqual(text, run("-s", "3", "-n", "2", "--teil", "aufgaben").stdout.decode())
+            else:
+                self.assertEqual(text, stands)
 
 
 if __name__ == "__main__":

@@ -222,6 +222,60 @@ TEST(ComposeSheet, WritesNoSheetOfIncompleteGroups) {
       << result.messages;
 }
 
+// --getrennt: the two parts of one draw, each as --teil gives it with the
+// seed that the key states.
+TEST(ComposeSheet, SeparateFilesHoldThePartsOfOneDraw) {
+  for (const std::string_view format : {"text", "latex", "html"}) {
+    SCOPED_TRACE(format);
+    const SheetRunResult both = compose_sheet(
+        {{"-n", "3", "--gruppen", "2", "--getrennt", "-o", "arbeit", "--format", format}});
+    ASSERT_EQ(both.status, kExitSheet) << both.messages;
+    EXPECT_EQ(both.output_path, "arbeit");
+    EXPECT_EQ(both.key_path, "arbeit-loesungen");
+    const std::size_t at = both.key_output.find("Startwert ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string seed =
+        both.key_output.substr(at + 10, both.key_output.find(',', at) - at - 10);
+    const auto part = [&](std::string_view name) {
+      return compose_sheet(
+                 {{"-n", "3", "--gruppen", "2", "--format", format, "-s", seed, "--teil", name}})
+          .output;
+    };
+    EXPECT_EQ(both.output, part("aufgaben"));
+    EXPECT_EQ(both.key_output, part("loesungen"));
+  }
+}
+
+// The counts of the sheet made, which the web page announces: fewer
+// exercises where fewer lines exist, none without a sheet.
+struct CountCase {
+  std::vector<std::string_view> arguments;
+  int group_count;
+  int exercise_count;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+  print_arguments(c.arguments, out);
+}
+
+const CountCase kCountCases[] = {
+    {{"-s", "1", "-n", "4"}, 1, 4},
+    {{"-s", "1", "-n", "3", "--gruppen", "2", "--teil", "loesungen"}, 2, 3},
+    {{"-s", "8", "-n", "1000", "--von", "0", "--bis", "2"}, 1, 24},
+    {{"-s", "1", "-n", "0"}, 0, 0},
+    {{"-s", "1", "-n", "40", "--gruppen", "2", "--von", "-1", "--bis", "1", "-f", "unendlich"},
+     0,
+     0},
+};
+
+TEST(ComposeSheet, CountsTheGroupsAndExercisesOfTheSheetMade) {
+  for (const CountCase& c : kCountCases) {
+    const SheetRunResult result = compose_sheet(c.arguments);
+    EXPECT_EQ(result.group_count, c.group_count) << testing::PrintToString(c);
+    EXPECT_EQ(result.exercise_count, c.exercise_count) << testing::PrintToString(c);
+  }
+}
+
 // Every row renders its own format; the names and extensions tell them apart.
 TEST(Formats, EachRowIsItsOwnFormat) {
   std::set<std::string_view> names;
@@ -230,7 +284,9 @@ TEST(Formats, EachRowIsItsOwnFormat) {
   for (const FormatInfo& format : kFormats) {
     names.insert(format.name);
     extensions.insert(format.extension);
+    if (!format.other_extension.empty()) extensions.insert(format.other_extension);
     EXPECT_FALSE(format.extension.empty()) << format.name;
+    EXPECT_EQ(format_of_extension(format.extension), &format) << format.name;
     EXPECT_EQ(&format_info(format.format), &format) << format.name;
     const std::string name(format.name);
     const SheetRunResult result = compose_sheet({{"-s", "3", "-n", "2", "--format", name}});
@@ -242,7 +298,7 @@ TEST(Formats, EachRowIsItsOwnFormat) {
     documents.insert(planes.output);
   }
   EXPECT_EQ(names.size(), std::size(kFormats));
-  EXPECT_EQ(extensions.size(), std::size(kFormats));
+  EXPECT_EQ(extensions.size(), std::size(kFormats) + 1);  // html has "htm" too
   EXPECT_EQ(documents.size(), 2 * std::size(kFormats));
 }
 

@@ -7,6 +7,7 @@
 
 #include "sheet/draw/filters.hpp"
 #include "sheet/draw/plane_filters.hpp"
+#include "sheet/render/text_width.hpp"
 #include "tests/sheet/printers.hpp"
 
 namespace spurpunkte::sheet {
@@ -22,7 +23,8 @@ std::string describe(const SheetOptions& o) {
        << static_cast<int>(o.plane_filter) << ", count " << o.count << ", groups " << o.groups
        << ", part " << static_cast<int>(o.part)
        << (o.worked_steps ? ", worked steps" : ", results alone") << ", format "
-       << format_info(o.format).name << ", output \"" << o.output_path << "\"";
+       << format_info(o.format).name << ", output \"" << o.output_path << "\", points " << o.points
+       << (o.separate_files ? ", separate files" : "");
   return text.str();
 }
 
@@ -73,9 +75,46 @@ const FormCase kFormCases[] = {
     {{"--format", "json"}, with([](SheetOptions& o) { o.format = SheetFormat::Json; })},
     {{"--format=LaTeX"}, with([](SheetOptions& o) { o.format = SheetFormat::Latex; })},
     {{"--FORMAT", "Html"}, with([](SheetOptions& o) { o.format = SheetFormat::Html; })},
-    {{"-o", "blatt.json"}, with([](SheetOptions& o) { o.output_path = "blatt.json"; })},
     {{"-oBlatt.TXT"}, with([](SheetOptions& o) { o.output_path = "Blatt.TXT"; })},
-    {{"--Ausgabe", "-"}, with([](SheetOptions& o) { o.output_path = "-"; })},
+    // "-" is standard output.
+    {{"--Ausgabe", "-"}, SheetOptions{}},
+    {{"-o", "-", "--format", "latex"},
+     with([](SheetOptions& o) { o.format = SheetFormat::Latex; })},
+    {{"-o", "./-"}, with([](SheetOptions& o) { o.output_path = "./-"; })},
+    // The extension names the format, in any letter case, where --format
+    // does not; an unknown one, or none, leaves it as it is.
+    {{"-o", "blatt.json"}, with([](SheetOptions& o) {
+       o.output_path = "blatt.json";
+       o.format = SheetFormat::Json;
+     })},
+    {{"-o", "Arbeit.TeX"}, with([](SheetOptions& o) {
+       o.output_path = "Arbeit.TeX";
+       o.format = SheetFormat::Latex;
+     })},
+    {{"-o", "ordner.d/blatt.htm"}, with([](SheetOptions& o) {
+       o.output_path = "ordner.d/blatt.htm";
+       o.format = SheetFormat::Html;
+     })},
+    {{"--ausgabe=quiz.XML"}, with([](SheetOptions& o) {
+       o.output_path = "quiz.XML";
+       o.format = SheetFormat::Moodle;
+     })},
+    {{"--format", "html", "-o", "blatt.html"}, with([](SheetOptions& o) {
+       o.output_path = "blatt.html";
+       o.format = SheetFormat::Html;
+     })},
+    {{"-o", "blatt.md", "--format", "html"}, with([](SheetOptions& o) {
+       o.output_path = "blatt.md";
+       o.format = SheetFormat::Html;
+     })},
+    {{"-o", "blatt.md"}, with([](SheetOptions& o) { o.output_path = "blatt.md"; })},
+    {{"-o", "ordner.tex/blatt"}, with([](SheetOptions& o) { o.output_path = "ordner.tex/blatt"; })},
+    {{"-o", ".tex"}, with([](SheetOptions& o) { o.output_path = ".tex"; })},
+    {{"--getrennt", "-o", "arbeit.tex"}, with([](SheetOptions& o) {
+       o.output_path = "arbeit.tex";
+       o.format = SheetFormat::Latex;
+       o.separate_files = true;
+     })},
     {{"-N", "4", "-S", "2"}, with([](SheetOptions& o) {
        o.count = 4;
        o.seed = 2;
@@ -94,14 +133,32 @@ const FormCase kFormCases[] = {
     {{"--gruppen", "6"}, with([](SheetOptions& o) { o.groups = 6; })},
     {{"--Gruppen=+2"}, with([](SheetOptions& o) { o.groups = 2; })},
     {{"--gruppen", "1"}, SheetOptions{}},
-    {{"--teil", "aufgaben"}, with([](SheetOptions& o) { o.part = SheetPart::Exercises; })},
-    {{"--TEIL=L\u00f6sungen"}, with([](SheetOptions& o) { o.part = SheetPart::Key; })},
+    {{"--teil", "aufgaben", "-s", "7"}, with([](SheetOptions& o) {
+       o.part = SheetPart::Exercises;
+       o.seed = 7;
+     })},
+    {{"--TEIL=L\u00f6sungen", "--seed=0"}, with([](SheetOptions& o) {
+       o.part = SheetPart::Key;
+       o.seed = 0;
+     })},
     {{"--teil", "Beide"}, SheetOptions{}},
     {{"--ohne-rechenweg"}, with([](SheetOptions& o) { o.worked_steps = false; })},
-    {{"--Ohne-Rechenweg", "--teil", "loesungen", "--format", "latex"}, with([](SheetOptions& o) {
+    {{"--Ohne-Rechenweg", "--teil", "loesungen", "--format", "latex", "-s", "3"},
+     with([](SheetOptions& o) {
        o.worked_steps = false;
        o.part = SheetPart::Key;
        o.format = SheetFormat::Latex;
+       o.seed = 3;
+     })},
+    {{"--punkte", "4"}, with([](SheetOptions& o) { o.points = 4; })},
+    {{"--Punkte=+100", "--format", "json"}, with([](SheetOptions& o) {
+       o.points = 100;
+       o.format = SheetFormat::Json;
+     })},
+    // Moodle shares a question's points equally among the three planes.
+    {{"--format", "moodle", "--punkte", "12"}, with([](SheetOptions& o) {
+       o.points = 12;
+       o.format = SheetFormat::Moodle;
      })},
     // The key and its steps belong to the formats that have one; the others
     // take the defaults, which are every part with every step.
@@ -284,8 +341,48 @@ const ErrorCase kErrorCases[] = {
     {{"--ohne-rechenweg=ja"}, "\u201e--ohne-rechenweg\u201c nimmt keinen Wert"},
     {{"--ohne-rechnweg"},
      "unbekannte Option \u201e--ohne-rechnweg\u201c (meinten Sie \u201e--ohne-rechenweg\u201c?)"},
+    // A part alone belongs to its other part only by its seed.
+    {{"--teil", "aufgaben"},
+     "\u201e--teil aufgaben\u201c ohne \u201e--seed\u201c zieht ein neues Blatt, zu dem kein "
+     "anderer Teil passt; \u201e--getrennt -o DATEI\u201c schreibt beide Teile aus einer "
+     "Ziehung, oder mit demselben \u201e--seed S\u201c passen zwei Aufrufe zusammen"},
+    {{"--teil=L\u00f6sungen", "-o", "l.tex"},
+     "\u201e--teil loesungen\u201c ohne \u201e--seed\u201c zieht ein neues Blatt, zu dem kein "
+     "anderer Teil passt; \u201e--getrennt -o DATEI\u201c schreibt beide Teile aus einer "
+     "Ziehung, oder mit demselben \u201e--seed S\u201c passen zwei Aufrufe zusammen"},
+    // Both parts to two files need the files' name.
+    {{"--getrennt"},
+     "\u201e--getrennt\u201c schreibt zwei Dateien und braucht \u201e-o DATEI\u201c: die "
+     "Aufgaben kommen nach DATEI, die L\u00f6sungen nach DATEI mit \u201e-loesungen\u201c vor "
+     "der Endung"},
+    {{"--getrennt", "-o", "-"},
+     "\u201e--getrennt\u201c schreibt zwei Dateien und braucht \u201e-o DATEI\u201c, nicht die "
+     "Standardausgabe: die Aufgaben kommen nach DATEI, die L\u00f6sungen nach DATEI mit "
+     "\u201e-loesungen\u201c vor der Endung"},
+    {{"--getrennt", "-o", "a.txt", "--teil", "aufgaben", "-s", "1"},
+     "\u201e--getrennt\u201c schreibt schon beide Teile, jeden in seine Datei; \u201e--teil\u201c "
+     "weglassen"},
+    {{"--getrennt", "-o", "a.json"},
+     "\u201e--getrennt\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr "
+     "json"},
+    {{"--getrennt=ja"}, "\u201e--getrennt\u201c nimmt keinen Wert"},
+    // A file name that contradicts --format, and a PDF: what to do instead.
+    {{"--format", "latex", "-o", "blatt.html"},
+     "\u201e--format latex\u201c passt nicht zu \u201eblatt.html\u201c, dessen Endung das Format "
+     "html hat; \u201e--format\u201c weglassen oder die Datei \u201eblatt.tex\u201c nennen"},
+    {{"-o", "a/Blatt.TXT", "--format=HTML"},
+     "\u201e--format html\u201c passt nicht zu \u201ea/Blatt.TXT\u201c, dessen Endung das Format "
+     "text hat; \u201e--format\u201c weglassen oder die Datei \u201ea/Blatt.html\u201c nennen"},
+    {{"--format", "latex", "-o", "blatt.pdf"},
+     "\u201e-o\u201c: spurpunkte-blatt schreibt kein PDF; f\u00fcr ein PDF \u201e-o "
+     "blatt.tex\u201c schreiben und mit \u201epdflatex blatt.tex\u201c setzen, oder \u201e-o "
+     "blatt.html\u201c im Browser \u00f6ffnen und als PDF drucken"},
+    {{"--ausgabe", "Arbeit.PDF"},
+     "\u201e--ausgabe\u201c: spurpunkte-blatt schreibt kein PDF; f\u00fcr ein PDF \u201e-o "
+     "Arbeit.tex\u201c schreiben und mit \u201epdflatex Arbeit.tex\u201c setzen, oder \u201e-o "
+     "Arbeit.html\u201c im Browser \u00f6ffnen und als PDF drucken"},
     // Parts and steps where a format has no answer key: refused, not ignored.
-    {{"--teil", "aufgaben", "--format", "json"},
+    {{"--teil", "aufgaben", "-o", "blatt.json"},
      "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr json"},
     {{"--format", "moodle", "--teil", "loesungen", "--ohne-rechenweg"},
      "\u201e--teil\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr "
@@ -293,6 +390,38 @@ const ErrorCase kErrorCases[] = {
     {{"--ohne-rechenweg", "--format", "json"},
      "\u201e--ohne-rechenweg\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht "
      "f\u00fcr json"},
+    {{"--punkte", "0"},
+     "\u201e--punkte\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e0\u201c"},
+    {{"--punkte=101"},
+     "\u201e--punkte\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e101\u201c"},
+    {{"--punkte", "2,5"}, "\u201e--punkte\u201c erwartet eine ganze Zahl, nicht \u201e2,5\u201c"},
+    {{"--format", "moodle", "--punkte", "10"},
+     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer 3 Teile "
+     "mindestens einen Punkt; die Punktzahl muss daher durch 3 teilbar und mindestens 9 sein, "
+     "nicht \u201e10\u201c"},
+    {{"--punkte", "6", "--format", "moodle"},
+     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer 3 Teile "
+     "mindestens einen Punkt; die Punktzahl muss daher durch 3 teilbar und mindestens 9 sein, "
+     "nicht \u201e6\u201c"},
+    // Dashes from a word processor, and the minus sign the sheets print.
+    {{"\u2013n", "5"}, "unbekannte Option \u201e\u2013n\u201c (meinten Sie \u201e-n\u201c?)"},
+    {{"\u2014anzahl=5"},
+     "unbekannte Option \u201e\u2014anzahl=5\u201c (meinten Sie \u201e--anzahl=5\u201c?)"},
+    {{"\u2013\u2013Br\u00fcche"},
+     "unbekannte Option \u201e\u2013\u2013Br\u00fcche\u201c (meinten Sie "
+     "\u201e--Br\u00fcche\u201c?)"},
+    {{"-\u2013von", "3"},
+     "unbekannte Option \u201e-\u2013von\u201c (meinten Sie \u201e--von\u201c?)"},
+    {{"\u2013s7"}, "unbekannte Option \u201e\u2013s7\u201c (meinten Sie \u201e-s7\u201c?)"},
+    {{"\u2013x"}, "unerwartetes Argument \u201e\u2013x\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"--von", "\u22123"},
+     "\u201e--von\u201c erwartet eine ganze Zahl, nicht \u201e\u22123\u201c (meinten Sie "
+     "\u201e-3\u201c?)"},
+    {{"--bis=\u20135"},
+     "\u201e--bis\u201c erwartet eine ganze Zahl, nicht \u201e\u20135\u201c (meinten Sie "
+     "\u201e-5\u201c?)"},
+    {{"--von", "\u2212x"}, "\u201e--von\u201c erwartet eine ganze Zahl, nicht \u201e\u2212x\u201c"},
+    {{"-n", "\u22125"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201e\u22125\u201c"},
     // Control characters in what is echoed are escaped: one line, always.
     {{"--format", "x\nspurpunkte-blatt: ok"},
      "\u201e--format\u201c: unbekanntes Format \u201ex\\nspurpunkte-blatt: ok\u201c (text, json, "
@@ -320,6 +449,12 @@ const ErrorCase kErrorCases[] = {
     {{"--thema", "ebenen", "--bis", "1000001"},
      "\u201e--von\u201c und \u201e--bis\u201c liegen f\u00fcr Ebenen ohne \u201e--brueche\u201c "
      "zwischen -1000000 und 1000000, nicht von -5 bis 1000001"},
+    // So are characters that show nothing or turn the writing direction.
+    {{"--von\u202e5-"},
+     "unbekannte Option \u201e--von\\u202e5-\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"-f", "keine\u200b"},
+     "\u201e-f\u201c: unbekannter Filter \u201ekeine\\u200b\u201c (keine, unendlich, "
+     "keine-oder-unendlich, alle oder 1 bis 4)"},
 };
 
 TEST(SheetOptions, NamesTheProblemAndTheOptionOnOneLine) {
@@ -330,6 +465,46 @@ TEST(SheetOptions, NamesTheProblemAndTheOptionOnOneLine) {
     EXPECT_FALSE(parse_sheet_options(c.arguments, &options, &error));
     EXPECT_EQ(error, c.message);
   }
+}
+
+// The web page builds its form from this table: every default spelled out
+// must read back as the defaults, each range end must be taken and one past
+// it refused.
+TEST(SheetOptionTable, SpellsOutTheDefaultsAndRangesTheParserKeeps) {
+  std::vector<std::string> spelled;
+  for (const SheetOptionInfo& info : sheet_option_table()) {
+    SCOPED_TRACE(std::string(info.long_name));
+    const std::string option = "--" + std::string(info.long_name);
+    ASSERT_EQ(info.least.empty(), info.most.empty());
+    if (!info.takes_value) {
+      EXPECT_EQ(info.standard, "");
+      continue;
+    }
+    if (!info.standard.empty()) spelled.insert(spelled.end(), {option, info.standard});
+    if (info.least.empty()) continue;
+    for (const std::string& end : {info.least, info.most}) {
+      const std::vector<std::string_view> taken = {option, end, "--hilfe"};
+      SheetOptions options;
+      std::string error;
+      EXPECT_TRUE(parse_sheet_options(taken, &options, &error)) << end << ": " << error;
+    }
+    // One past each end, in decimal text: the least is never below -2^31.
+    const auto beyond = [](const std::string& end, int step) {
+      return std::to_string(std::stoll(end) + step);
+    };
+    for (const std::string& past : {beyond(info.least, -1), beyond(info.most, 1)}) {
+      const std::vector<std::string_view> refused = {option, past, "--hilfe"};
+      SheetOptions options;
+      std::string error;
+      EXPECT_FALSE(parse_sheet_options(refused, &options, &error)) << past;
+    }
+  }
+  const std::vector<std::string_view> arguments(spelled.begin(), spelled.end());
+  SheetOptions options;
+  std::string error;
+  ASSERT_TRUE(parse_sheet_options(arguments, &options, &error)) << error;
+  EXPECT_EQ(describe(options), describe(SheetOptions{}));
+  EXPECT_EQ(arguments.size(), 2U * 8U) << "count, von, bis, thema, filter, gruppen, teil, format";
 }
 
 // The help's lines for the filters and the formats are made from their
@@ -364,6 +539,18 @@ TEST(SheetUsage, ListsTheFiltersAndFormatsOfTheTables) {
                  "  -o, --ausgabe"),
       std::string::npos)
       << usage;
+}
+
+// Terminals and man's default show 80 columns; the help leaves the last free.
+TEST(SheetUsage, KeepsEveryLineWithin79Characters) {
+  const std::string usage = sheet_usage();
+  std::size_t start = 0;
+  while (start < usage.size()) {
+    const std::size_t end = usage.find('\n', start);
+    const std::string_view line = std::string_view(usage).substr(start, end - start);
+    EXPECT_LE(text_width(line), 79u) << line;
+    start = end + 1;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,17 @@ const QuotedCase kQuotedCases[] = {
     // C1 controls, written as UTF-8, act on terminals too.
     {"\u0085\u009b", "\\u0085\\u009b"},
     {"\u00a0", "\u00a0"},
+    // Characters that show nothing or turn the text around: a zero-width
+    // space, the right-to-left override that shows "--von\u202e5-" as
+    // "--von-5", isolates, a soft hyphen, a byte order mark, a line
+    // separator, a tag character.
+    {"--von\u200b", "--von\\u200b"},
+    {"--von\u202e5-", "--von\\u202e5-"},
+    {"\u2066x\u2069\u200d\u200e", "\\u2066x\\u2069\\u200d\\u200e"},
+    {"\u00ad\ufeff\u2028\u2060", "\\u00ad\\ufeff\\u2028\\u2060"},
+    {"\U000E0041", "\\U000e0041"},
+    // Dashes, spaces and signs that are seen stay.
+    {"\u2013\u2212\u202f\u2010", "\u2013\u2212\u202f\u2010"},
     // Bytes that are not UTF-8: lone, cut short, overlong, a surrogate, beyond U+10FFFF.
     {"\xff", "\\xff"},
     {"\x80x", "\\x80x"},

@@ -30,6 +30,24 @@ TEST(FoldedName, LowersCaseAndSpellsUmlautsInAscii) {
   }
 }
 
+const FoldCase kDashCases[] = {
+    {"\u2013n", "-n"},
+    {"\u2014anzahl", "-anzahl"},
+    {"\u2013\u2013von=\u22123", "--von=-3"},
+    {"\u22125", "-5"},
+    {"\u2010\u2011\u2012\u2015\ufe58\ufe63\uff0d", "-------"},
+    {"-n", "-n"},
+    // Other characters, a broken sequence and a lone lead byte stay.
+    {"\u2016\u00b7\u2022", "\u2016\u00b7\u2022"},
+    {"\xe2\x80", "\xe2\x80"},
+};
+
+TEST(AsciiDashes, SpellsEveryDashAsAHyphenMinus) {
+  for (const FoldCase& c : kDashCases) {
+    EXPECT_EQ(ascii_dashes(c.typed), c.folded) << c.typed;
+  }
+}
+
 struct DistanceCase {
   std::string_view a;
   std::string_view b;

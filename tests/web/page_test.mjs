@@ -1,6 +1,8 @@
 // The web page in Debian's chromium, headless, opened from file:// as a
 // teacher would open it: its sheets and downloads against spurpunkte-blatt's
-// own output with the same options, its messages, printing, validity (Nu Html
+// own output with every option spelled out, its messages, printing (Ctrl+P
+// and "Drucken" against the sheet printed on its own), the sheet kept in the
+// address, responsiveness while a large sheet is made, validity (Nu Html
 // Checker) and accessibility (axe-core).
 //
 // Usage: node page_test.mjs PAGE_HTML SPURPUNKTE_BLATT WEB_DIR (with node_modules from npm ci)
@@ -19,17 +21,12 @@ const { chromium } = require("playwright-core");
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const vnuJar = path.join(path.dirname(require.resolve("vnu-jar/package.json")), "build/dist/vnu.jar");
 const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
-const kPrefix = "spurpunkte-blatt: ";
 
 // spurpunkte-blatt itself: { status, stdout (bytes), stderr (text) }.
 function cli(args) {
-  const run = spawnSync(programPath, args, { maxBuffer: 64 << 20 });
+  const run = spawnSync(programPath, args, { maxBuffer: 256 << 20 });
   return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString("utf8") };
 }
-
-// The message lines as the page shows them: without the program's name.
-const shownLines = (stderr) =>
-  stderr.split("\n").filter((l) => l !== "").map((l) => (l.startsWith(kPrefix) ? l.slice(kPrefix.length) : l));
 
 function executable(name) {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
@@ -39,14 +36,28 @@ function executable(name) {
   throw new Error(`${name} not on PATH`);
 }
 
+// The page's fields and the options of spurpunkte-blatt they stand for.
+const kFields = [
+  { id: "anzahl", option: "--anzahl" },
+  { id: "gruppen", option: "--gruppen", select: true },
+  { id: "von", option: "--von" },
+  { id: "bis", option: "--bis" },
+  // Before the filter, whose choices it sets.
+  { id: "thema", option: "--thema", select: true },
+  { id: "filter", option: "--filter", select: true },
+  { id: "teil", option: "--teil", select: true },
+  { id: "brueche", option: "--brueche", flag: true },
+  { id: "rechenweg", option: "--ohne-rechenweg", flag: true, inverted: true },
+  { id: "seed", option: "--seed" },
+];
+
 let browser;
-let context;
 const foreignRequests = [];
 
-// The page's own file, the sheet frame, the printing window and downloads
+// The page's own file, the worker it starts from a blob: URL and downloads
 // made in the page; anything else is a request the page must not make.
 function allowed(url) {
-  return url === pageUrl || url === "about:srcdoc" || url === "about:blank" || url.startsWith("blob:");
+  return url.split("#")[0] === pageUrl || url.startsWith("blob:") || url === "about:blank";
 }
 
 before(async () => {
@@ -55,322 +66,656 @@ before(async () => {
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync"],
   });
-  context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 900 } });
-  context.on("request", (request) => {
-    if (!allowed(request.url())) foreignRequests.push(request.url());
-  });
 });
 
 after(async () => {
   await browser?.close();
 });
 
-async function openPage() {
+// A context of its own for each test: its own storage and history.
+async function newContext(options = {}) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 900 },
+                                             ...options });
+  context.on("request", (request) => {
+    if (!allowed(request.url())) foreignRequests.push(request.url());
+  });
+  return context;
+}
+
+async function openPage(context, address = pageUrl) {
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.errors = errors;
-  await page.goto(pageUrl);
+  await page.goto(address);
   await page.waitForSelector("body[data-bereit]");
+  await settled(page);
   return page;
 }
 
-// Every control set: the given values, the defaults for the rest.
-// The topic before the filter, whose choices it sets; a form without a
-// filter keeps the topic's default.
-const kDefaults = { anzahl: "10", seed: "", von: "-5", bis: "5", thema: "geraden", filter: null,
-                    gruppen: "1", teil: "beide", brueche: false, rechenweg: true };
+// Until no sheet is under way.
+const settled = (page) => page.waitForSelector("#blatt:not([aria-busy])", { state: "attached" });
 
+const state = (page) => page.$eval("#ergebnis", (section) => section.dataset.zustand);
+
+// Sets the given fields only; the others keep what the page shows.
 async function fillForm(page, form) {
-  for (const [id, standard] of Object.entries(kDefaults)) {
-    const value = id in form ? form[id] : standard;
-    if (value === null) {
-      await page.selectOption(`#${id}`, { index: 0 });
-      continue;
-    }
-    if (typeof standard === "boolean") await page.setChecked(`#${id}`, value);
-    else if (["thema", "filter", "gruppen", "teil"].includes(id)) await page.selectOption(`#${id}`, value);
-    else await page.fill(`#${id}`, value);
+  for (const field of kFields) {
+    if (!(field.id in form)) continue;
+    const value = form[field.id];
+    if (field.flag) await page.setChecked(`#${field.id}`, value);
+    else if (field.select) await page.selectOption(`#${field.id}`, value);
+    else await page.fill(`#${field.id}`, value);
   }
 }
 
-async function makeSheet(page, form) {
+async function makeSheet(page, form, button = "#erstellen") {
   await fillForm(page, form);
-  await page.click("#erstellen");
+  await page.click(button);
+  await settled(page);
 }
 
-const shownSheet = (page) => page.$eval("#blatt", (frame) => frame.getAttribute("srcdoc"));
-const sheetVisible = (page) => page.$eval("#ergebnis", (section) => !section.hidden);
+// What the form holds, field by field.
+const formValues = (page) => page.evaluate((fields) => Object.fromEntries(fields.map((f) => {
+  const input = document.getElementById(f.id);
+  return [f.id, input.type === "checkbox" ? input.checked : input.value];
+})), kFields);
+
+// Every option spelled out, as the form's values give them.
+function spelledOut(values, format) {
+  const args = [];
+  for (const field of kFields) {
+    const value = values[field.id];
+    if (!field.flag) args.push(field.option, value);
+    else if (value !== Boolean(field.inverted)) args.push(field.option);
+  }
+  return [...args, "--format", format];
+}
+
+// The sheet on the page and a document's body, both as the browser reads them.
+const shownBody = (page) => page.$eval("#blatt", (host) => host.shadowRoot.querySelector("body").innerHTML);
+const parsedBody = (page, html) =>
+  page.evaluate((text) => new DOMParser().parseFromString(text, "text/html").body.innerHTML, html.toString("utf8"));
+// The sheet on the page is the document's, node for node (but for the line
+// ends after </body>, which a parser moves into the body); on a difference,
+// the first place where they part.
+async function assertSheet(page, html, label) {
+  const [shown, expected] = [(await shownBody(page)).trimEnd(), (await parsedBody(page, html)).trimEnd()];
+  if (shown === expected) return;
+  let at = 0;
+  while (shown[at] === expected[at]) ++at;
+  assert.fail(`${label}: the sheet shown parts from the command line's at ${at} of ${expected.length}:\n` +
+              `shown:    ${JSON.stringify(shown.slice(Math.max(0, at - 80), at + 80))}\n` +
+              `expected: ${JSON.stringify(expected.slice(Math.max(0, at - 80), at + 80))}`);
+}
+
 const messageAt = (page, id) => page.$eval(`#${id}-fehler`, (place) => place.textContent);
+const allMessages = (page) => page.$$eval(".fehler", (places) =>
+  places.filter((p) => p.textContent !== "").map((p) => [p.id.replace(/-fehler$/, ""), p.textContent]));
+
+async function download(page) {
+  const [file] = await Promise.all([page.waitForEvent("download"), page.click("#herunterladen")]);
+  return { name: file.suggestedFilename(), bytes: fs.readFileSync(await file.path()) };
+}
+
+// The text of each page of a PDF, by poppler's pdftotext.
+function pdfPages(pdf) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "spurpunkte-web-"));
+  const file = path.join(dir, "blatt.pdf");
+  fs.writeFileSync(file, pdf);
+  const info = spawnSync("pdfinfo", [file], { encoding: "utf8" });
+  const text = spawnSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" });
+  fs.rmSync(dir, { recursive: true });
+  assert.equal(text.status, 0, text.stderr);
+  const count = Number(/^Pages:\s+(\d+)/m.exec(info.stdout)[1]);
+  const pages = text.stdout.split("\f").slice(0, count);
+  assert.equal(pages.length, count);
+  return pages;
+}
+
+// A document of spurpunkte-blatt printed on its own, as a teacher prints a
+// downloaded HTML sheet.
+async function printedDirectly(html) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "spurpunkte-web-"));
+  const file = path.join(dir, "blatt.html");
+  fs.writeFileSync(file, html);
+  const direct = await browser.newPage(); // outside the watched contexts
+  await direct.goto(pathToFileURL(file).href);
+  const pdf = await direct.pdf({ format: "A4" });
+  const title = await direct.title();
+  await direct.close();
+  fs.rmSync(dir, { recursive: true });
+  return { pages: pdfPages(pdf), title };
+}
 
 describe("the page", () => {
-  // Each form against the command line with the same options. Where today's
-  // spurpunkte-blatt refuses an option, the page shows its message beside
-  // the control instead (`at`).
-  const kSheetCases = [
-    { form: { seed: "2026" }, args: ["--seed", "2026"] },
-    { form: { anzahl: "30", seed: "17" }, args: ["-n", "30", "-s", "17"] },
-    { form: { anzahl: "4", seed: "5", von: "-3", bis: "7", filter: "keine" },
-      args: ["-n", "4", "-s", "5", "--von", "-3", "--bis", "7", "-f", "keine"] },
-    { form: { anzahl: "6", seed: "99", filter: "unendlich", brueche: true },
-      args: ["-n", "6", "-s", "99", "-f", "2", "--brueche"] },
-    { form: { anzahl: "5", seed: "9007199254740991", von: "-20", bis: "20",
-              filter: "keine-oder-unendlich", brueche: true },
-      args: ["-n", "5", "-s", "9007199254740991", "--von=-20", "--bis=20", "-f", "3", "--brueche"] },
-    { form: { anzahl: "2", seed: "007" }, args: ["-n", "2", "-s", "7"], shownSeed: "7" },
-    { form: { anzahl: "1000", seed: "8", von: "0", bis: "2" },
-      args: ["-n", "1000", "-s", "8", "--von", "0", "--bis", "2"] },
-    { form: { anzahl: "3", seed: "4", gruppen: "2" }, args: ["-n", "3", "-s", "4", "--gruppen", "2"],
-      at: "gruppen" },
-    { form: { anzahl: "3", seed: "4", rechenweg: false }, args: ["-n", "3", "-s", "4", "--ohne-rechenweg"],
-      at: "rechenweg" },
-    { form: { anzahl: "3", seed: "4", teil: "aufgaben" }, args: ["-n", "3", "-s", "4", "--teil", "aufgaben"],
-      at: "teil" },
-    { form: { anzahl: "3", seed: "4", teil: "loesungen", rechenweg: false },
-      args: ["-n", "3", "-s", "4", "--teil", "loesungen", "--ohne-rechenweg"], at: "teil" },
-    { form: { anzahl: "2", seed: "12", gruppen: "6", brueche: true },
-      args: ["-n", "2", "-s", "12", "--gruppen", "6", "--brueche"], at: "gruppen" },
-    // Planes: the default filter, each other one, and back to lines.
-    { form: { anzahl: "4", seed: "26", thema: "ebenen" }, args: ["-n", "4", "-s", "26", "--thema", "ebenen"] },
-    { form: { anzahl: "3", seed: "27", thema: "ebenen", filter: "parallel", brueche: true },
-      args: ["-n", "3", "-s", "27", "--thema", "ebenen", "-f", "parallel", "--brueche"] },
-    { form: { anzahl: "3", seed: "28", thema: "ebenen", filter: "ursprung", von: "-2", bis: "9" },
-      args: ["-n", "3", "-s", "28", "--thema", "ebenen", "-f", "ursprung", "--von", "-2", "--bis", "9"] },
-    { form: { anzahl: "5", seed: "29", thema: "ebenen", filter: "alle", gruppen: "3" },
-      args: ["-n", "5", "-s", "29", "--thema", "ebenen", "-f", "alle", "--gruppen", "3"], at: "gruppen" },
-    { form: { anzahl: "3", seed: "30", thema: "ebenen", von: "-3000000" },
-      args: ["-n", "3", "-s", "30", "--thema", "ebenen", "--von", "-3000000"], at: "von" },
-    { form: { anzahl: "2", seed: "31" }, args: ["-n", "2", "-s", "31"] },
-  ];
-
-  test("shows the command line's HTML sheet byte for byte", async () => {
-    const page = await openPage();
-    for (const c of kSheetCases) {
-      const label = JSON.stringify(c.form);
-      await makeSheet(page, c.form);
-      const expected = cli([...c.args, "--format", "html"]);
-      if (expected.status === 0) {
-        assert.equal(await sheetVisible(page), true, label);
-        assert.equal(await shownSheet(page), expected.stdout.toString("utf8"), label);
-        assert.equal(await page.$eval("#blatt-hinweis", (p) => p.textContent),
-                     shownLines(expected.stderr).join(" "), label);
-        assert.equal(await page.$eval("#benutzter-startwert", (o) => o.value), c.shownSeed ?? c.form.seed,
-                     label);
-      } else {
-        assert.equal(await sheetVisible(page), false, label);
-        assert.equal(await messageAt(page, c.at), shownLines(expected.stderr).join(" "), label);
+  test("starts from the command line's defaults", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    assert.equal(await state(page), "leer");
+    await makeSheet(page, { seed: "2026" });
+    const expected = cli(["--seed", "2026", "--format", "html"]);
+    assert.equal(expected.status, 0);
+    await assertSheet(page, expected.stdout, "");
+    // The choices are the command line's: every one is taken as it stands.
+    const choices = await page.evaluate(() => Object.fromEntries(["thema", "filter", "teil", "gruppen", "format"].map(
+      (id) => [id, [...document.getElementById(id).options].map((o) => o.value)])));
+    for (const [id, values] of Object.entries(choices)) {
+      assert.ok(values.length > 1, id);
+      for (const value of values) {
+        const option = id === "format" ? "--format" : kFields.find((f) => f.id === id).option;
+        assert.equal(cli(["-n", "1", "-s", "1", option, value]).status, 0, `${id} ${value}`);
       }
     }
     assert.deepEqual(page.errors, []);
-    await page.close();
+    await context.close();
   });
 
-  test("an empty seed draws a new one, shows it, and the sheet is that seed's", async () => {
-    const page = await openPage();
+  // Each form against the command line with every option spelled out.
+  const kSheetCases = [
+    { anzahl: "30", seed: "17" },
+    { anzahl: "4", seed: "5", von: "-3", bis: "7", filter: "keine" },
+    { anzahl: "6", seed: "99", filter: "unendlich", brueche: true },
+    { anzahl: "5", seed: "9007199254740991", von: "-20", bis: "20", filter: "keine-oder-unendlich",
+      brueche: true },
+    { anzahl: "1000", seed: "8", von: "0", bis: "2" },
+    { anzahl: "3", seed: "4", gruppen: "2" },
+    { anzahl: "3", seed: "4", rechenweg: false },
+    { anzahl: "3", seed: "4", teil: "aufgaben", gruppen: "3" },
+    { anzahl: "3", seed: "4", teil: "loesungen", rechenweg: false },
+    { anzahl: "2", seed: "12", gruppen: "6", brueche: true },
+    // Planes: the default filter, each other one, with groups.
+    { anzahl: "4", seed: "26", thema: "ebenen" },
+    { anzahl: "3", seed: "27", thema: "ebenen", filter: "parallel", brueche: true },
+    { anzahl: "3", seed: "28", thema: "ebenen", filter: "ursprung", von: "-2", bis: "9" },
+    { anzahl: "5", seed: "29", thema: "ebenen", filter: "alle", gruppen: "3", rechenweg: false },
+  ];
+
+  test("shows the command line's sheet for every option", async () => {
+    for (const form of kSheetCases) {
+      const label = JSON.stringify(form);
+      const context = await newContext();
+      const page = await openPage(context);
+      await makeSheet(page, form);
+      const expected = cli(spelledOut(await formValues(page), "html"));
+      assert.equal(expected.status, 0, label);
+      assert.equal(await state(page), "fertig", label);
+      await assertSheet(page, expected.stdout, label);
+      const notice = expected.stderr.replace(/^spurpunkte-blatt: (.)/, (_, first) => first.toUpperCase()).trim();
+      assert.equal(await page.$eval("#blatt-hinweis", (p) => p.textContent), notice, label);
+      assert.equal(await page.$eval("#benutzter-startwert", (o) => o.value), form.seed, label);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    }
+  });
+
+  // The filters, their field's label and the bounds' hints are the topic's;
+  // back to lines, the lines' default filter again.
+  test("offers the filters of the topic chosen", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    const filters = () => page.$$eval("#filter option", (options) => options.map((o) => o.value));
+    const lineFilters = await filters();
+    await page.selectOption("#thema", "ebenen");
+    assert.deepEqual(await filters(), ["allgemein", "parallel", "ursprung", "alle"]);
+    assert.equal(await page.$eval("#filter", (s) => s.value), "allgemein");
+    assert.equal(await page.$eval('label[for="filter"]', (l) => l.textContent), "Art der Ebenen");
+    assert.match(await page.$eval("#von-hinweis", (h) => h.textContent), /a, b, c und d/);
+    for (const value of await filters()) {
+      assert.equal(cli(["-n", "1", "-s", "1", "--thema", "ebenen", "--filter", value]).status, 0, value);
+    }
+    await page.selectOption("#thema", "geraden");
+    assert.deepEqual(await filters(), lineFilters);
+    assert.equal(await page.$eval("#filter", (s) => s.value), "alle");
+    assert.equal(await page.$eval('label[for="filter"]', (l) => l.textContent), "Art der Geraden");
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test("reads a seed as the sheet states it, and the minus sign the sheets print", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    await makeSheet(page, { anzahl: "2", seed: "007", von: "\u22123", bis: "4" });
+    assert.equal(await state(page), "fertig");
+    assert.equal(await page.$eval("#seed", (i) => i.value), "7");
+    const expected = cli(["-n", "2", "-s", "7", "--von", "-3", "--bis", "4", "--format", "html"]);
+    await assertSheet(page, expected.stdout, "");
+    await context.close();
+  });
+
+  test("an empty seed draws a new one, shows it and keeps it", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
     const seeds = new Set();
     for (let i = 0; i < 3; ++i) {
-      await makeSheet(page, { anzahl: "3" });
+      await makeSheet(page, { anzahl: "3", seed: "" });
       const seed = await page.$eval("#benutzter-startwert", (o) => o.value);
       assert.match(seed, /^[0-9]+$/);
       assert.ok(Number(seed) <= Number.MAX_SAFE_INTEGER, seed);
-      assert.equal(await page.$eval("#seed", (i) => i.value), "", "the field stays empty");
-      assert.equal(await shownSheet(page), cli(["-n", "3", "-s", seed, "--format", "html"]).stdout.toString(),
-                   seed);
+      assert.equal(await page.$eval("#seed", (i) => i.value), seed);
+      await assertSheet(page, cli(["-n", "3", "-s", seed, "--format", "html"]).stdout, "");
       seeds.add(seed);
     }
-    assert.equal(seeds.size, 3, [...seeds].join(" "));
-    await page.close();
+    // "Neu würfeln" draws anew with the same options.
+    await page.click("#neu");
+    await settled(page);
+    seeds.add(await page.$eval("#benutzter-startwert", (o) => o.value));
+    assert.equal(seeds.size, 4, [...seeds].join(" "));
+    await context.close();
   });
 
-  test("each download is the command line's output for its format", async () => {
-    const page = await openPage();
-    await makeSheet(page, { anzahl: "3", seed: "2026", brueche: true });
-    const kDownloads = [
-      { format: "html", file: "spurpunkte-2026.html" },
-      { format: "latex", file: "spurpunkte-2026.tex" },
-      { format: "json", file: "spurpunkte-2026.json" },
-      { format: "moodle", file: "spurpunkte-2026.xml" },
-    ];
-    for (const d of kDownloads) {
-      const expected = cli(["-n", "3", "-s", "2026", "--brueche", "--format", d.format]);
-      await page.selectOption("#format", d.format);
-      if (expected.status === 0) {
-        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#herunterladen")]);
-        assert.equal(download.suggestedFilename(), d.file, d.format);
-        const saved = fs.readFileSync(await download.path());
-        assert.ok(saved.equals(expected.stdout), `${d.format}: the download differs from the command line`);
-        assert.equal(await messageAt(page, "format"), "", d.format);
-      } else {
-        // Not yet a format of this spurpunkte-blatt: its message beside the choice.
-        await page.click("#herunterladen");
-        assert.equal(await messageAt(page, "format"), shownLines(expected.stderr).join(" "), d.format);
-      }
-    }
-    await page.close();
-  });
+  // The parts a paper sheet needs, and the formats: a format with parts
+  // gives the part chosen, one without always the whole sheet of that draw,
+  // as the command line does when asked without part and steps.
+  const kDownloadCases = [
+    { anzahl: "3", seed: "2026", brueche: true },
+    { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben" },
+    { anzahl: "2", seed: "31", teil: "loesungen", rechenweg: false },
+    { anzahl: "2", seed: "31", gruppen: "3", rechenweg: false, filter: "keine" },
+    { anzahl: "2", seed: "26", thema: "ebenen", filter: "alle", brueche: true },
+  ];
 
-  // With groups, parts or results alone: the downloads that hold them, and
-  // for the formats that always hold everything the refusal beside the control.
-  test("downloads a sheet of groups and refuses parts where a format has none", async () => {
-    const page = await openPage();
-    const kCases = [
-      { form: { anzahl: "2", seed: "2026", gruppen: "2" }, format: "moodle",
-        args: ["-n", "2", "-s", "2026", "--gruppen", "2"], file: "spurpunkte-2026.xml" },
-      { form: { anzahl: "2", seed: "2026", gruppen: "3" }, format: "json",
-        args: ["-n", "2", "-s", "2026", "--gruppen", "3"], file: "spurpunkte-2026.json" },
-      { form: { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben" }, format: "latex",
-        args: ["-n", "2", "-s", "2026", "--gruppen", "2", "--teil", "aufgaben"], file: "spurpunkte-2026.tex" },
-      { form: { anzahl: "2", seed: "2026", teil: "aufgaben" }, format: "json",
-        args: ["-n", "2", "-s", "2026", "--teil", "aufgaben"], at: "teil" },
-      { form: { anzahl: "2", seed: "2026", rechenweg: false }, format: "moodle",
-        args: ["-n", "2", "-s", "2026", "--ohne-rechenweg"], at: "rechenweg" },
-    ];
-    for (const c of kCases) {
-      const label = JSON.stringify(c);
-      await makeSheet(page, c.form);
-      assert.equal(await sheetVisible(page), true, label);
-      await page.selectOption("#format", c.format);
-      const expected = cli([...c.args, "--format", c.format]);
-      if (c.file) {
+  test("downloads every format for every part, the whole sheet where a format holds everything", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    const formats = await page.$$eval("#format option", (options) => options.map((o) => o.value));
+    for (const form of kDownloadCases) {
+      await makeSheet(page, form);
+      const values = await formValues(page);
+      for (const format of formats) {
+        const label = `${JSON.stringify(form)} ${format}`;
+        await page.selectOption("#format", format);
+        let expected = cli(spelledOut(values, format));
+        const whole = expected.status === 2;
+        if (whole) {
+          // A part chosen that this format has not: it holds the whole sheet.
+          expected = cli(spelledOut({ ...values, teil: "beide", rechenweg: true }, format));
+        }
+        const hint = await page.$eval("#format-hinweis", (p) => p.textContent);
+        const wholeFormat = cli(["-n", "1", "-s", "1", "--teil", "aufgaben", "--format", format]).status === 2;
+        assert.equal(hint.includes("immer das ganze Blatt"), wholeFormat, `${label}: ${hint}`);
         assert.equal(expected.status, 0, label);
-        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#herunterladen")]);
-        assert.equal(download.suggestedFilename(), c.file, label);
-        assert.ok(fs.readFileSync(await download.path()).equals(expected.stdout), label);
-      } else {
-        assert.equal(expected.status, 2, label);
-        await page.click("#herunterladen");
-        assert.equal(await messageAt(page, c.at), shownLines(expected.stderr).join(" "), label);
+        const saved = await download(page);
+        assert.ok(saved.bytes.equals(expected.stdout), `${label}: the download differs from the command line`);
+        assert.equal(await messageAt(page, "format"), "", label);
+        // Named for its part; the students' part does not name the seed.
+        const part = whole ? "blatt" : { beide: "blatt", aufgaben: "aufgaben", loesungen: "loesungen" }[values.teil];
+        assert.match(saved.name, new RegExp(`^spurpunkte-${part}-`), label);
+        assert.equal(saved.name.includes(values.seed), part !== "aufgaben", label);
       }
     }
     assert.deepEqual(page.errors, []);
-    await page.close();
+    await context.close();
   });
 
-  // Invalid values: the command line's message beside the control it
-  // concerns (or beside the button, where no option is to blame), no sheet.
+  test("a changed option remakes the sheet with the same seed, and a download is never the old one", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    await makeSheet(page, { anzahl: "4", seed: "77", teil: "aufgaben" });
+    // The key of the same draw: only the part changes.
+    await page.selectOption("#teil", "loesungen");
+    await settled(page);
+    assert.equal(await state(page), "fertig");
+    await assertSheet(page, cli(["-n", "4", "-s", "77", "--teil", "loesungen", "--format", "html"]).stdout, "");
+    // Typed and downloaded at once, before the pause in typing is over.
+    await page.fill("#anzahl", "6");
+    assert.equal(await state(page), "veraltet");
+    await page.selectOption("#format", "latex");
+    const saved = await download(page);
+    assert.ok(saved.bytes.equals(cli(["-n", "6", "-s", "77", "--teil", "loesungen", "--format", "latex"]).stdout));
+    assert.equal(await state(page), "fertig");
+    await assertSheet(page, cli(["-n", "6", "-s", "77", "--teil", "loesungen", "--format", "html"]).stdout, "");
+    // A value the core refuses leaves the sheet marked out of date, and
+    // nothing is downloaded.
+    await page.fill("#anzahl", "0");
+    await page.press("#anzahl", "Tab");
+    await settled(page);
+    assert.equal(await state(page), "veraltet");
+    assert.equal(await page.isVisible("#veraltet"), true);
+    let downloads = 0;
+    page.on("download", () => ++downloads);
+    await page.click("#herunterladen");
+    await settled(page);
+    await page.waitForTimeout(300);
+    assert.equal(downloads, 0);
+    assert.notEqual(await messageAt(page, "anzahl"), "");
+    await context.close();
+  });
+
+  test("keeps the sheet in the address: reload, Back, a colleague's browser, the next visit", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    const first = { anzahl: "5", seed: "123", von: "-4", bis: "6", filter: "unendlich", gruppen: "2",
+                    teil: "aufgaben", brueche: true, rechenweg: false };
+    await makeSheet(page, first);
+    const firstBody = await shownBody(page);
+    const firstValues = await formValues(page);
+    const address = page.url();
+    assert.match(address, /#.*seed=123/);
+
+    await page.reload();
+    await page.waitForSelector("body[data-bereit]");
+    await settled(page);
+    assert.deepEqual(await formValues(page), firstValues);
+    assert.equal(await shownBody(page), firstBody);
+
+    // "Neu würfeln", then Back: the sheet before.
+    await page.click("#neu");
+    await settled(page);
+    const secondSeed = await page.$eval("#benutzter-startwert", (o) => o.value);
+    assert.notEqual(secondSeed, "123");
+    await page.goBack();
+    await settled(page);
+    await page.waitForFunction(() => document.getElementById("benutzter-startwert").value === "123");
+    await settled(page);
+    assert.equal(await shownBody(page), firstBody);
+
+    // "Adresse kopieren" copies the address; opened elsewhere, the same sheet.
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => { window.copied = text; } } });
+    });
+    await page.click("#adresse-kopieren");
+    const copied = await page.evaluate(() => window.copied);
+    assert.equal(copied, address);
+    await page.click("#startwert-kopieren");
+    assert.equal(await page.evaluate(() => window.copied), "123");
+    const colleague = await newContext();
+    const elsewhere = await openPage(colleague, copied);
+    assert.deepEqual(await formValues(elsewhere), firstValues);
+    assert.equal(await shownBody(elsewhere), firstBody);
+    await colleague.close();
+
+    // The next visit, without an address: the last options, a new seed.
+    const next = await openPage(context);
+    assert.deepEqual(await formValues(next), { ...firstValues, seed: "" });
+    assert.equal(await state(next), "leer");
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test("moves to the sheet it made and says how many tasks it has", async () => {
+    for (const width of [1280, 400]) {
+      const context = await newContext({ viewport: { width, height: 800 } });
+      const page = await openPage(context);
+      for (const [form, said] of [[{ anzahl: "10", seed: "3" }, "Blatt erstellt: 10 Aufgaben."],
+                                  [{ anzahl: "1", seed: "3", gruppen: "2", teil: "loesungen" },
+                                   "Blatt erstellt: 2 Gruppen mit je 1 Aufgabe (nur die L\u00f6sungen)."],
+                                  [{ anzahl: "1000", seed: "8", von: "0", bis: "2", gruppen: "1", teil: "beide" },
+                                   "Blatt erstellt: 24 Aufgaben."]]) {
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await makeSheet(page, form);
+        assert.equal(await page.$eval("#zustand", (p) => p.textContent), said, `${width}`);
+        assert.equal(await page.$eval("#zustand", (p) => p.getAttribute("role")), "status");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "ergebnis-titel", `${width}`);
+        const top = await page.$eval("#ergebnis", (section) => section.getBoundingClientRect().top);
+        assert.ok(top >= -1 && top < 400, `${width}: the sheet's section starts at ${top}`);
+      }
+      await context.close();
+    }
+  });
+
+  // The page grows with the sheet: its end is reached by scrolling the page,
+  // and no part of the page scrolls on its own.
+  test("shows the whole sheet at every width, without a second scroll area", async () => {
+    for (const width of [1280, 700, 400]) {
+      const context = await newContext({ viewport: { width, height: 800 } });
+      const page = await openPage(context);
+      for (const form of [{ anzahl: "30", gruppen: "1" }, { anzahl: "2" }, { anzahl: "10" },
+                          { anzahl: "30", gruppen: "6" }]) {
+        const label = `${width} px, ${JSON.stringify(form)}`;
+        await makeSheet(page, { seed: "11", ...form });
+        const sheet = await page.evaluate(async () => {
+          const root = document.getElementById("blatt").shadowRoot;
+          const scrolling = [...document.querySelectorAll("*"), ...root.querySelectorAll("*")].filter((e) =>
+            e.scrollHeight > e.clientHeight + 1 && ["auto", "scroll"].includes(getComputedStyle(e).overflowY));
+          const last = [...root.querySelectorAll(".loesung")].at(-1);
+          // Parts laid out as they come near may move it: until it stands still.
+          let box = null;
+          for (let tries = 0; tries < 10; ++tries) {
+            last.scrollIntoView({ block: "end" });
+            await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+            const now = last.getBoundingClientRect();
+            if (box !== null && now.top === box.top) break;
+            box = now;
+          }
+          window.scrollTo(0, document.documentElement.scrollHeight);
+          await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+          const host = document.getElementById("blatt").getBoundingClientRect();
+          return { scrolling: scrolling.map((e) => e.id || e.className || e.tagName), lastTop: box.top,
+                   lastBottom: box.bottom, lastText: last.querySelector("strong").textContent,
+                   belowSheet: document.documentElement.scrollHeight - (window.scrollY + host.bottom),
+                   hostHeight: host.height, bodyHeight: root.querySelector("body").getBoundingClientRect().height,
+                   pageWidth: document.documentElement.scrollWidth };
+        });
+        assert.deepEqual(sheet.scrolling, [], label);
+        assert.equal(sheet.lastText, `Aufgabe ${form.anzahl}`, label);
+        assert.ok(sheet.lastTop >= 0 && sheet.lastBottom <= 801, `${label}: ${JSON.stringify(sheet)}`);
+        assert.ok(Math.abs(sheet.hostHeight - sheet.bodyHeight) <= 2, `${label}: ${JSON.stringify(sheet)}`);
+        assert.ok(sheet.belowSheet < 100, `${label}: ${sheet.belowSheet} px below the sheet`);
+        assert.equal(sheet.pageWidth, width, label);
+      }
+      await context.close();
+    }
+  });
+
+  // Invalid values: a message beside each field concerned, all at once,
+  // naming the field by its label; no sheet.
   const kInvalidCases = [
-    { form: { von: "abc" }, args: ["--von", "abc"], at: "von" },
-    { form: { bis: "99999999999" }, args: ["--bis", "99999999999"], at: "bis" },
-    { form: { von: "3", bis: "1" }, args: ["--von", "3", "--bis", "1"], at: "von" },
-    { form: { anzahl: "0" }, args: ["--anzahl", "0"], at: "anzahl" },
-    { form: { anzahl: "" }, args: ["--anzahl", ""], at: "anzahl" },
-    { form: { anzahl: "1001" }, args: ["--anzahl", "1001"], at: "anzahl" },
-    { form: { seed: "9007199254740992" }, args: ["--seed", "9007199254740992"], at: "seed" },
-    { form: { seed: "-1" }, args: ["--seed", "-1"], at: "seed" },
-    { form: { von: "1", bis: "1" }, args: ["--von", "1", "--bis", "1"], at: "erstellen" },
-    { form: { von: "1", bis: "5", filter: "keine" }, args: ["--von", "1", "--bis", "5", "-f", "keine"],
-      at: "erstellen" },
-    { form: { gruppen: "6", anzahl: "1001" }, args: ["--anzahl", "1001", "--gruppen", "6"], at: "anzahl" },
-    { form: { gruppen: "6", anzahl: "40", von: "-1", bis: "1", filter: "unendlich" },
-      args: ["--anzahl", "40", "--von", "-1", "--bis", "1", "-f", "unendlich", "--gruppen", "6"],
-      at: "erstellen" },
+    { form: { von: "abc" },
+      says: { von: "\u201eKleinster Wert\u201c erwartet eine ganze Zahl, nicht \u201eabc\u201c" } },
+    { form: { anzahl: "" },
+      says: { anzahl: "\u201eAnzahl der Aufgaben\u201c ist leer: bitte eine ganze Zahl eintragen." } },
+    { form: { anzahl: "0", bis: "x" },
+      says: { anzahl: "\u201eAnzahl der Aufgaben\u201c: die Anzahl muss zwischen 1 und 1000 liegen, nicht \u201e0\u201c",
+              bis: "\u201eGr\u00f6\u00dfter Wert\u201c erwartet eine ganze Zahl, nicht \u201ex\u201c" } },
+    { form: { von: "5", bis: "-5" },
+      says: { von: "\u201eKleinster Wert\u201c (5) liegt \u00fcber \u201eGr\u00f6\u00dfter Wert\u201c (-5)" },
+      invalid: ["von", "bis"] },
+    { form: { seed: "9007199254740992", anzahl: "1001" },
+      says: { anzahl: "\u201eAnzahl der Aufgaben\u201c: die Anzahl muss zwischen 1 und 1000 liegen, nicht \u201e1001\u201c",
+              seed: "\u201eStartwert\u201c erwartet eine ganze Zahl von 0 bis 9007199254740991, nicht \u201e9007199254740992\u201c" } },
+    { form: { bis: "99999999999" },
+      says: { bis: "\u201eGr\u00f6\u00dfter Wert\u201c: \u201e99999999999\u201c liegt au\u00dferhalb von -2147483648 bis 2147483647" } },
+    { form: { von: "1", bis: "1" },
+      says: { erstellen: "Mit den Werten von 1 bis 1 hat kein Aufpunkt drei verschiedene Koordinaten; es gibt keine solche Gerade" } },
+    { form: { von: "1", bis: "5", filter: "keine" },
+      says: { erstellen: "Der Filter braucht den Wert 0, der nicht zwischen 1 und 5 liegt; es gibt keine solche Gerade" } },
+    { form: { von: "1", bis: "9" },
+      says: { erstellen: "Jeder Spurpunkt hat eine Koordinate 0, die nicht zwischen 1 und 9 liegt; es gibt keine solche Gerade " +
+                       "(mit \u201eBr\u00fcche erlauben\u201c sind Spurpunkte au\u00dferhalb der Grenzen erlaubt)" } },
   ];
 
-  test("an invalid value shows the command line's message beside its control and no sheet", async () => {
-    const page = await openPage();
+  test("says in plain German beside each field what is wrong, every error at once", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
     for (const c of kInvalidCases) {
       const label = JSON.stringify(c.form);
-      await makeSheet(page, { seed: "1", anzahl: "2" });
-      assert.equal(await sheetVisible(page), true, label);
+      await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle" });
+      assert.equal(await state(page), "fertig", label);
       await makeSheet(page, c.form);
-      const expected = cli([...c.args, "--format", "html"]);
-      assert.notEqual(expected.status, 0, label);
-      assert.equal(await sheetVisible(page), false, label);
-      assert.equal(await messageAt(page, c.at), shownLines(expected.stderr).join(" "), label);
-      const others = await page.$$eval(".fehler", (places, at) =>
-        places.filter((p) => p.id !== `${at}-fehler` && p.textContent !== "").map((p) => p.id), c.at);
-      assert.deepEqual(others, [], label);
-      if (c.at !== "erstellen") {
-        assert.equal(await page.$eval(`#${c.at}`, (i) => i.getAttribute("aria-invalid")), "true", label);
-        assert.equal(await page.evaluate(() => document.activeElement.id), c.at, label);
+      assert.equal(await state(page), "veraltet", label);
+      assert.deepEqual(Object.fromEntries(await allMessages(page)), c.says, label);
+      for (const [, text] of await allMessages(page)) assert.doesNotMatch(text, /--/, label);
+      const invalid = await page.$$eval("[aria-invalid]", (inputs) => inputs.map((i) => i.id));
+      const fields = c.invalid ?? Object.keys(c.says).filter((id) => id !== "erstellen");
+      assert.deepEqual(invalid.sort(), [...fields].sort(), label);
+      if (fields.length > 0) {
+        assert.equal(await page.evaluate(() => document.activeElement.id),
+                     kFields.find((f) => fields.includes(f.id)).id, label);
       }
     }
-    // Corrected, the message goes and the sheet comes.
-    await makeSheet(page, { seed: "1" });
-    assert.equal(await sheetVisible(page), true);
-    assert.equal(await page.$$eval(".fehler", (ps) => ps.map((p) => p.textContent).join("")), "");
-    await page.close();
+    // Corrected, the messages go and the sheet comes.
+    await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle" });
+    assert.equal(await state(page), "fertig");
+    assert.deepEqual(await allMessages(page), []);
+    await context.close();
   });
 
-  test("works with the keyboard alone, with visible focus", async () => {
-    const page = await openPage();
+  test("cuts a long value in its message: the page stays as wide as the screen", async () => {
+    const context = await newContext({ viewport: { width: 400, height: 800 } });
+    const page = await openPage(context);
+    await makeSheet(page, { anzahl: "3", seed: "7", von: "9".repeat(100000) });
+    const message = await messageAt(page, "von");
+    assert.ok(message.length < 200, message);
+    assert.match(message, /^\u201eKleinster Wert\u201c: \u201e9+\u2026\u201c liegt au\u00dferhalb/);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 400);
+    await makeSheet(page, { von: "-5" });
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 400);
+    await context.close();
+  });
+
+  test("works with the keyboard alone, with a visible focus of enough contrast", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
     await page.keyboard.press("Tab");
     assert.equal(await page.evaluate(() => document.activeElement.id), "anzahl");
     await page.keyboard.press("Control+A");
     await page.keyboard.type("2");
-    await page.keyboard.press("Tab");
-    await page.keyboard.type("31");
     let steps = 0;
-    while ((await page.evaluate(() => document.activeElement.id)) !== "erstellen") {
+    while ((await page.evaluate(() => document.activeElement.id)) !== "seed") {
       await page.keyboard.press("Tab");
-      assert.ok(++steps < 20, "the button is reachable by Tab");
+      assert.ok(++steps < 20, "the seed is reachable by Tab");
     }
-    const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-    assert.notEqual(outline, "none");
-    await page.keyboard.press("Enter");
-    assert.equal(await shownSheet(page), cli(["-n", "2", "-s", "31", "--format", "html"]).stdout.toString());
+    await page.keyboard.type("31");
     await page.keyboard.press("Tab");
-    assert.equal(await page.evaluate(() => document.activeElement.id), "drucken");
-    await page.close();
+    assert.equal(await page.evaluate(() => document.activeElement.id), "erstellen");
+    const ring = await page.evaluate(() => {
+      const style = getComputedStyle(document.activeElement);
+      return { style: style.outlineStyle, width: parseFloat(style.outlineWidth), color: style.outlineColor };
+    });
+    assert.notEqual(ring.style, "none");
+    assert.ok(ring.width >= 2, JSON.stringify(ring));
+    // Against the white page: WCAG's contrast of the ring's colour.
+    const [r, g, b] = ring.color.match(/\d+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    const contrast = 1.05 / (0.2126 * r + 0.7152 * g + 0.0722 * b + 0.05);
+    assert.ok(contrast >= 3, `${ring.color}: ${contrast.toFixed(2)}:1`);
+    await page.keyboard.press("Enter");
+    await settled(page);
+    await assertSheet(page, cli(["-n", "2", "-s", "31", "--format", "html"]).stdout, "");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "startwert-kopieren");
+    await context.close();
   });
 
-  test("prints the sheet alone, with the pages of the sheet printed directly", async () => {
-    const pageCount = (pdf) => (pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length;
-    const page = await openPage();
-    await makeSheet(page, { anzahl: "25", seed: "3" });
+  // Ctrl+P prints the page as it stands, with print media: it must be the
+  // sheet printed on its own, page for page; "Drucken" prints the same page.
+  const kPrintCases = [
+    { form: { anzahl: "25", seed: "3" }, key: true },
+    { form: { anzahl: "10", seed: "5", gruppen: "3", teil: "aufgaben" }, key: false },
+    { form: { anzahl: "4", seed: "5", gruppen: "2", teil: "loesungen", rechenweg: false }, key: true },
+  ];
+
+  test("prints the sheet alone, page for page as the sheet printed on its own", async () => {
+    const context = await newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await openPage(context);
+    let windows = 0;
+    context.on("page", () => ++windows);
     // Headless chromium keeps a page in print() busy; the test prints it to PDF itself.
     await page.evaluate(() => {
-      const open = window.open;
-      window.open = (...args) => {
-        const opened = open.apply(window, args);
-        opened.print = () => { window.printRequested = true; };
-        return opened;
+      window.print = () => {
+        window.dispatchEvent(new Event("beforeprint"));
+        window.printed = { address: location.href, title: document.title };
+        window.dispatchEvent(new Event("afterprint"));
       };
     });
-    const [printing] = await Promise.all([page.waitForEvent("popup"), page.click("#drucken")]);
-    await printing.waitForLoadState();
-    assert.equal(await page.evaluate(() => window.printRequested), true);
-    const printed = await printing.pdf({ format: "A4" });
+    for (const c of kPrintCases) {
+      const label = JSON.stringify(c.form);
+      await makeSheet(page, { gruppen: "1", teil: "beide", rechenweg: true, ...c.form });
+      const html = cli(spelledOut(await formValues(page), "html")).stdout;
+      const direct = await printedDirectly(html);
+      assert.ok(direct.pages.length > 1, label);
 
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "spurpunkte-web-"));
-    const file = path.join(dir, "blatt.html");
-    fs.writeFileSync(file, cli(["-n", "25", "-s", "3", "--format", "html"]).stdout);
-    const direct = await browser.newPage(); // outside the watched context
-    await direct.goto(pathToFileURL(file).href);
-    const directly = await direct.pdf({ format: "A4" });
-    fs.rmSync(dir, { recursive: true });
+      await page.emulateMedia({ media: "print" });
+      const pressed = pdfPages(await page.pdf({ format: "A4" }));
+      await page.emulateMedia({ media: "screen" });
+      assert.deepEqual(pressed, direct.pages, `${label}: Ctrl+P`);
+      assert.equal(pressed.some((text) => text.includes("L\u00f6sungen")), c.key, label);
 
-    assert.ok(pageCount(directly) > 1, "the answer key starts a page of its own");
-    assert.equal(pageCount(printed), pageCount(directly));
-    assert.equal(await printing.title(), await direct.title());
-    await direct.close();
-    await page.close();
+      const address = page.url();
+      await page.click("#drucken");
+      const printed = await page.evaluate(() => window.printed);
+      // While it prints, the address holds no seed (browsers print it in
+      // the footer) and the title is the sheet's; afterwards both return.
+      assert.equal(printed.address, address.split("#")[0], label);
+      assert.equal(printed.title, direct.title, label);
+      assert.equal(page.url(), address, label);
+      assert.equal(await page.title(), "Arbeitsblatt: Spurpunkte von Geraden");
+    }
+    assert.equal(windows, 0, "printing opens no window");
+    assert.deepEqual(page.errors, []);
+    await context.close();
   });
 
-  test("is usable 400 pixels wide: nothing wider than the screen", async () => {
-    const page = await openPage();
-    await page.setViewportSize({ width: 400, height: 800 });
-    await makeSheet(page, { anzahl: "3", seed: "7", von: "abc" });
-    await makeSheet(page, { anzahl: "3", seed: "7" });
-    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 400);
-    await page.close();
+  test("answers within 100 ms while 6 groups of 1000 tasks are made, shows progress and the sheet", async () => {
+    const context = await newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await openPage(context);
+    await fillForm(page, { anzahl: "1000", gruppen: "6", von: "-1000", bis: "1000", seed: "1" });
+    const measured = await page.evaluate(() => new Promise((done) => {
+      const started = performance.now();
+      let last = started;
+      let longest = 0;
+      let progressShown = false;
+      const tick = () => {
+        const now = performance.now();
+        longest = Math.max(longest, now - last);
+        last = now;
+        progressShown ||= !document.getElementById("fortschritt").hidden;
+        if (document.getElementById("blatt").hasAttribute("aria-busy")) setTimeout(tick, 10);
+        else done({ longest, progressShown, total: now - started });
+      };
+      document.getElementById("erstellen").click();
+      setTimeout(tick, 10);
+    }));
+    assert.ok(measured.longest < 100, JSON.stringify(measured));
+    assert.equal(measured.progressShown, true);
+    assert.equal(await state(page), "fertig");
+    assert.equal(await page.$eval("#zustand", (p) => p.textContent), "Blatt erstellt: 6 Gruppen mit je 1000 Aufgaben.");
+    const counts = await page.$eval("#blatt", (host) => [host.shadowRoot.querySelectorAll(".loesung").length,
+                                                           host.shadowRoot.querySelectorAll("ol > li").length]);
+    assert.deepEqual(counts, [6000, 6000]);
+    // A new sheet asked for while a large one is made takes its place.
+    await page.fill("#anzahl", "999");
+    await page.press("#anzahl", "Enter");
+    await page.waitForTimeout(300);
+    await makeSheet(page, { anzahl: "2", gruppen: "1", von: "-5", bis: "5" });
+    await assertSheet(page, cli(["-n", "2", "-s", "1", "--format", "html"]).stdout, "");
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test("says in one sentence what it needs when JavaScript is off", async () => {
+    const context = await newContext({ javaScriptEnabled: false });
+    const page = await context.newPage();
+    await page.goto(pageUrl);
+    const text = await page.evaluate(() => document.body.innerText);
+    assert.match(text, /Diese Seite braucht JavaScript/);
+    assert.doesNotMatch(text, /Wird geladen|Blatt erstellen/);
+    await context.close();
   });
 
   test("has no serious or critical axe-core findings", async () => {
-    const page = await openPage();
-    await page.addScriptTag({ content: axeSource });
-    const findings = async (state) => {
-      const result = await page.evaluate(() => window.axe.run(document, { iframes: false }));
-      return result.violations.filter((v) => ["serious", "critical"].includes(v.impact))
-        .map((v) => `${state}: ${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-    };
-    const all = [...await findings("empty form")];
-    await makeSheet(page, { von: "x", anzahl: "0" });
-    all.push(...await findings("with a message"));
-    await makeSheet(page, { seed: "5" });
-    all.push(...await findings("with a sheet"));
-    assert.deepEqual(all, []);
-    await page.close();
+    for (const width of [1280, 400]) {
+      const context = await newContext({ viewport: { width, height: 800 } });
+      const page = await openPage(context);
+      await page.addScriptTag({ content: axeSource });
+      const findings = async (state) => {
+        const result = await page.evaluate(() => window.axe.run(document));
+        return result.violations.filter((v) => ["serious", "critical"].includes(v.impact))
+          .map((v) => `${width} px, ${state}: ${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+      };
+      const all = [...await findings("empty form")];
+      await makeSheet(page, { von: "x", anzahl: "0" });
+      all.push(...await findings("with messages"));
+      await makeSheet(page, { seed: "5", von: "-5", anzahl: "3", gruppen: "2" });
+      all.push(...await findings("with a sheet"));
+      await page.fill("#anzahl", "4");
+      all.push(...await findings("with a sheet out of date"));
+      assert.deepEqual(all, []);
+      await context.close();
+    }
   });
 
   test("is valid HTML under the Nu Html Checker", () => {

@@ -2,43 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 namespace spurpunkte::sheet {
 namespace {
-
-struct DecimalCase {
-  Fraction value;
-  int decimals;
-  const char* text;
-};
-
-constexpr DecimalCase kDecimalCases[] = {
-    {{3, 1}, 0, "3"},
-    {{-7, 2}, 0, "-4"},
-    {{-1, 3}, 0, "0"},
-    {{1, 3}, 6, "0.333333"},
-    {{2, 3}, 6, "0.666667"},
-    {{-5, 4}, 6, "-1.25"},
-    // Halves of the last place round away from zero.
-    {{1, 8}, 2, "0.13"},
-    {{-1, 8}, 2, "-0.13"},
-    // Rounding that carries into the whole part, and a tiny negative value.
-    {{1999999, 2000000}, 6, "1"},
-    {{-1999999, 2000000}, 6, "-1"},
-    {{-1, 2147483648}, 6, "0"},
-    {{4294967295, 2147483648}, 6, "2"},
-    {{2147483647, 2147483648}, 9, "1"},
-    {{1073741823, 2147483648}, 9, "0.5"},
-    {{INT64_MAX, 2}, 6, "4611686018427387903.5"},
-};
-
-TEST(DecimalText, RoundsExactlyHalfAwayFromZero) {
-  for (const DecimalCase& c : kDecimalCases) {
-    EXPECT_EQ(decimal_text(c.value, c.decimals), c.text)
-        << c.value.numerator << "/" << c.value.denominator << " to " << c.decimals;
-  }
-}
 
 struct EscapeCase {
   std::string_view text;
@@ -60,6 +25,32 @@ TEST(MoodleEscapes, KeepEachReservedCharacterOutOfItsSyntax) {
     EXPECT_EQ(xml_text(c.text), c.xml) << c.text;
     EXPECT_EQ(cdata(c.text), c.cdata) << c.text;
     EXPECT_EQ(cloze_text(c.text), c.cloze) << c.text;
+  }
+}
+
+struct MarksCase {
+  int points;
+  bool fits;
+  int choice;
+  int coordinate;
+};
+
+// Each plane gets a third of the points, the drop-down about a third of that.
+constexpr MarksCase kMarksCases[] = {
+    {0, true, 1, 1},  {9, true, 1, 1},   {12, true, 2, 1},   {15, true, 1, 2},
+    {18, true, 2, 2}, {21, true, 3, 2},  {99, true, 11, 11}, {3, false, 0, 0},
+    {6, false, 0, 0}, {10, false, 0, 0}, {100, false, 0, 0}, {-9, false, 0, 0},
+};
+
+TEST(MoodleMarks, ShareThePointsEquallyAmongThePlanesInWholeMarks) {
+  for (const MarksCase& c : kMarksCases) {
+    MoodleMarks marks;
+    ASSERT_EQ(moodle_marks(c.points, &marks), c.fits) << c.points;
+    if (!c.fits) continue;
+    EXPECT_EQ(marks.choice, c.choice) << c.points;
+    EXPECT_EQ(marks.coordinate, c.coordinate) << c.points;
+    const int points = c.points == 0 ? kDefaultMoodlePoints : c.points;
+    EXPECT_EQ(kMoodlePlanes * (marks.choice + 2 * marks.coordinate), points) << c.points;
   }
 }
 

@@ -62,7 +62,7 @@ TEST(WorkedSteps, SpellsEachPlaneAsAStudentWritesIt) {
 // The same steps in the spellings of the formats that set mathematics.
 struct SpellingCase {
   const char* format;
-  const StepSpelling* spelling;
+  const Spelling* spelling;
   std::size_t line;   // in kStepCases
   std::size_t plane;  // in kPlanes
   const char* text;
@@ -95,22 +95,17 @@ TEST(WorkedSteps, SpellsMathematicsInEachFormat) {
   }
 }
 
-std::string bracketed_words(std::string_view words) {
-  return "<" + std::string(words) + ">";
-}
-
 // A format that sets mathematics apart from words (LaTeX) gets every run separately.
 TEST(WorkedSteps, KeepsMathematicsAndWordsInSeparateRuns) {
-  StepSpelling spelling = kPlainSpelling;
+  Spelling spelling = kPlainSpelling;
   spelling.math_open = "[";
   spelling.math_close = "]";
-  spelling.words = bracketed_words;
   const WorkedSteps steps = worked_steps(exercise_of(kStepCases[1].line));
   EXPECT_EQ(spell_step(steps[0], spelling),
             "[x3 = 0: -4 + 5r = 0 \u21d2 r = 4/5 \u21d2 S12(0 | 3 | 0)]");
   EXPECT_EQ(spell_step(steps[2], spelling),
-            "[x1 = 0: 0 + 0\u00b7r = 0]< gilt f\u00fcr jedes >[r]< >[\u21d2]< g liegt in der >"
-            "[x2x3]<-Ebene>");
+            "[x1 = 0: 0 + 0\u00b7r = 0] gilt f\u00fcr jedes [r] [\u21d2] g liegt in der "
+            "[x2x3]-Ebene");
 }
 
 // For many lines: r solves a_k + b_k r = 0, and a + r b is the step's point.

@@ -73,6 +73,17 @@ const ScaleCase kScales[] = {
     // S12(-19 | -39 | 0) far out, S13 and S23 within a unit of the origin: 39
     // is more than four times 3, so S12 stays out and the near points readable.
     {{{1, 1, 1}, {-20, -40, -1}}, 4, 1, {1, 2}, {0}},
+    // Where the tick step grows: a range of 8 still takes unit ticks, 9 takes
+    // 2, 16 still 2 and 17 takes 5, 40 still 5 and 41 takes 10, 80 still 10
+    // and 81 takes 20.
+    {{{-9, -9, -7}, {-2, -3, -3}}, 8, 1, {0, 1, 2}, {}},
+    {{{-9, -9, -8}, {-2, -2, -1}}, 9, 2, {0, 1, 2}, {}},
+    {{{-9, -9, -3}, {-3, -2, 2}}, 16, 2, {0, 1, 2}, {}},
+    {{{-9, -9, -5}, {-2, -2, 2}}, 17, 5, {0, 1, 2}, {}},
+    {{{-9, -9, -7}, {-2, -1, 3}}, 40, 5, {0, 1, 2}, {}},
+    {{{-9, -9, -8}, {-2, -1, 3}}, 41, 10, {0, 1, 2}, {}},
+    {{{-12, 18, -17}, {2, -3, -1}}, 80, 10, {0, 1, 2}, {}},
+    {{{17, 19, 7}, {-1, 3, -2}}, 81, 20, {0, 1, 2}, {}},
     // All points far out: the nearest, S13(0 | 0 | -20), sets the frame, and
     // S12(40 | 60 | 0) is within four times that; ticks every 10.
     {{{20, 30, -10}, {2, 3, 1}}, 69, 10, {0, 1, 2}, {}},
