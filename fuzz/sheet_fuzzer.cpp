@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "sheet/compose.hpp"
+#include "sheet/draw/exercise_shape.hpp"
 #include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/formats.hpp"
@@ -90,15 +91,15 @@ bool line_within(const WholeLine& line, const ExerciseConditions& c) {
 }
 
 // Compose's outcome for a call whose options parse and ask for a sheet,
-// against the same draw made here, which gave `drawn` lines or planes (none
-// for incomplete groups); `document` is that draw in the asked format. With
-// --getrennt, `document` is the students' part and `key` the key.
-void check_composed(const SheetRunResult& composed, const SheetOptions& options, std::size_t drawn,
+// against the same draw made here, which ended in `outcome`; `document` is
+// that draw in the asked format. With --getrennt, `document` is the
+// students' part and `key` the key.
+void check_composed(const SheetRunResult& composed, const SheetOptions& options,
                     DrawOutcome outcome, const std::string& document, const std::string& key) {
-  if (drawn == 0) {
-    require(composed.status == kExitNoSheet, "no lines: status 1");
-    require(composed.output.empty(), "no lines: no document");
-    require(one_line(composed.messages), "no lines: one line");
+  if (!draw_makes_sheet(outcome)) {
+    require(composed.status == kExitNoSheet, "no sheet: status 1");
+    require(composed.output.empty(), "no sheet: no document");
+    require(one_line(composed.messages), "no sheet: one line");
     return;
   }
   require(composed.status == kExitSheet, "a sheet: status 0");
@@ -134,20 +135,23 @@ void check_planes(std::span<const std::string_view> arguments, const SheetOption
   std::set<WholePlane> drawn;
   for (const std::vector<WholePlane>& group : draw.groups) {
     require(group.size() <= static_cast<std::size_t>(options.count), "no more planes than asked");
+    require(group.size() == draw.groups[0].size(), "groups of one length");
     if (draw.outcome == DrawOutcome::Complete) {
       require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
     }
-    for (const WholePlane& plane : group) {
-      require(accept_plane(plane, conditions), "every plane passes the conditions");
-      require(drawn.insert(plane).second, "no plane twice");
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      require(accept_plane(group[i], conditions), "every plane passes the conditions");
+      require(drawn.insert(group[i]).second, "no plane twice");
+      require(plane_shape(group[i]) == plane_shape(draw.groups[0][i]),
+              "the i-th planes share a shape");
     }
   }
   require(draw.outcome != DrawOutcome::Impossible || drawn.empty(), "impossible: no plane");
-  const bool sheet_made =
-      !drawn.empty() && (draw.outcome == DrawOutcome::Complete || options.groups == 1);
+  require(draw.outcome != DrawOutcome::TooFewForGroups || drawn.empty(), "too few: none");
+  require(!draw_makes_sheet(draw.outcome) || !drawn.empty(), "a sheet has exercises");
   std::string asked;
   std::string asked_key;
-  if (sheet_made) {
+  if (draw_makes_sheet(draw.outcome)) {
     Sheet sheet = make_plane_sheet(*options.seed, conditions, draw.groups);
     sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
     sheet.worked_steps = options.worked_steps;
@@ -159,8 +163,7 @@ void check_planes(std::span<const std::string_view> arguments, const SheetOption
     }
   }
   if (draw.outcome == DrawOutcome::TooRare) return;
-  check_composed(compose_sheet(arguments), options, sheet_made ? drawn.size() : 0, draw.outcome,
-                 asked, asked_key);
+  check_composed(compose_sheet(arguments), options, draw.outcome, asked, asked_key);
 }
 
 void check(std::string_view bytes) {
@@ -197,40 +200,31 @@ void check(std::string_view bytes) {
   const bool as_the_program = enumerated || values > kMaxEnumeratedValues;
   RandomSource random = seeded_random_source(*options.seed);
   const DrawStrategy strategy = enumerated ? DrawStrategy::Enumerate : DrawStrategy::Sample;
-  Draw draw;
-  std::vector<std::vector<WholeLine>> groups;
-  if (options.groups == 1) {
-    draw = draw_lines(conditions, options.count, random, strategy, kMaxTries);
-    groups.push_back(draw.lines);
-  } else {
-    // Groups make a sheet only when complete; here, as a draw of all their lines.
-    const GroupDraw group_draw =
-        draw_groups(conditions, options.groups, options.count, random, strategy, kMaxTries);
-    groups = group_draw.groups;
-    draw.outcome = group_draw.outcome;
-    draw.impossibility = group_draw.impossibility;
-    for (const std::vector<WholeLine>& group : groups) {
-      require(group.size() <= static_cast<std::size_t>(options.count), "no more than asked");
-      if (group_draw.outcome == DrawOutcome::Complete) {
-        require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
-      }
-      draw.lines.insert(draw.lines.end(), group.begin(), group.end());
+  const GroupDraw draw =
+      draw_groups(conditions, options.groups, options.count, random, strategy, kMaxTries);
+  std::size_t lines = 0;
+  for (const std::vector<WholeLine>& group : draw.groups) {
+    require(group.size() <= static_cast<std::size_t>(options.count), "no more than asked");
+    require(group.size() == draw.groups[0].size(), "groups of one length");
+    if (draw.outcome == DrawOutcome::Complete) {
+      require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
     }
-    if (group_draw.outcome != DrawOutcome::Complete) draw.lines.clear();
+    lines += group.size();
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      require(line_within(group[i], conditions), "given values within the bounds");
+      require(accept_sheet_line(group[i], conditions), "every line passes the conditions");
+      require(exercise_shape(group[i]) == exercise_shape(draw.groups[0][i]),
+              "the i-th exercises share a shape");
+    }
   }
-  require(draw.lines.size() <=
-              static_cast<std::size_t>(options.count) * static_cast<std::size_t>(options.groups),
-          "no more than asked");
-  require(draw.outcome != DrawOutcome::Impossible || draw.lines.empty(), "impossible: none");
-  for (const WholeLine& line : draw.lines) {
-    require(line_within(line, conditions), "given values within the bounds");
-    require(accept_sheet_line(line, conditions), "every line passes the conditions");
-  }
+  require(draw.outcome != DrawOutcome::Impossible || lines == 0, "impossible: none");
+  require(draw.outcome != DrawOutcome::TooFewForGroups || lines == 0, "too few: none");
+  require(!draw_makes_sheet(draw) || lines > 0, "a sheet has exercises");
 
   std::string asked;
   std::string asked_key;
-  if (!draw.lines.empty()) {
-    Sheet sheet = make_group_sheet(*options.seed, conditions, groups);
+  if (draw_makes_sheet(draw)) {
+    Sheet sheet = make_group_sheet(*options.seed, conditions, draw.groups);
     sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
     sheet.worked_steps = options.worked_steps;
     sheet.points = options.points;

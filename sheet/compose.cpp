@@ -1,6 +1,7 @@
 #include "sheet/compose.hpp"
 
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "sheet/draw/plane_draw.hpp"
@@ -68,101 +69,107 @@ std::string plane_impossibility_text(PlaneImpossibility why, const PlaneConditio
   return "es gibt keine solche Ebene";
 }
 
-// What a draw short of lines or planes says: `plural` names them, `found`
-// were drawn of `asked` in `groups` groups.
-std::string shortage_text(DrawOutcome outcome, std::string_view plural, std::size_t found,
-                          std::int64_t asked, int groups, int count) {
-  const std::string noun(plural);
-  if (outcome == DrawOutcome::AllThereAre) {
-    if (groups > 1) {
-      return "es gibt zu wenige solche " + noun + " f\u00fcr " + std::to_string(groups) +
-             " Gruppen mit je " + std::to_string(count) +
-             " gleich schweren Aufgaben. Kein Blatt geschrieben; weniger Aufgaben, weniger "
-             "Gruppen oder andere Grenzen helfen.";
-    }
-    return "es gibt nur " + std::to_string(found) + " solche " + noun +
-           "; das Blatt enth\u00e4lt alle.";
+// "1 Aufgabe", "20 Aufgaben"; `adjective` before the noun, inflected for
+// the dative: "20 gleich schweren Aufgaben".
+std::string exercises_text(std::int64_t count, std::string_view adjective = "") {
+  std::string text = std::to_string(count) + " ";
+  if (!adjective.empty()) text += std::string(adjective) + " ";
+  return text + (count == 1 ? "Aufgabe" : "Aufgaben");
+}
+
+// What a draw of `groups` groups of `count` exercises that is not complete
+// says, whatever its topic: `plural` names what it draws.
+struct Shortage {
+  std::string_view plural;  // "Geraden"
+  std::size_t groups;
+  std::size_t found;
+  int most_exercises;
+  int most_groups;
+};
+
+std::string too_few_for_groups(const Shortage& draw, int count) {
+  const auto groups = static_cast<int>(draw.groups);
+  std::string text = "es gibt zu wenige solche " + std::string(draw.plural) + " f\u00fcr " +
+                     std::to_string(groups) + " Gruppen mit je " +
+                     exercises_text(count, "gleich schweren");
+  std::vector<std::string> enough;
+  if (draw.most_exercises >= 1) {
+    enough.push_back("f\u00fcr " + std::to_string(groups) + " Gruppen mit je " +
+                     exercises_text(draw.most_exercises));
   }
-  return "passende " + noun + " sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-         " Versuchen nur " + std::to_string(found) + " von " + std::to_string(asked) +
-         " gefunden. Kein Blatt geschrieben; weniger Aufgaben, " +
-         (groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
+  if (draw.most_groups >= 2) {
+    enough.push_back("f\u00fcr " + std::to_string(draw.most_groups) + " Gruppen mit je " +
+                     exercises_text(count));
+  }
+  if (!enough.empty()) {
+    text += "; sie reichen " + enough[0] + (enough.size() > 1 ? " oder " + enough[1] : "");
+    return text + ". Kein Blatt geschrieben.";
+  }
+  text += draw.most_groups == 1 ? "; sie reichen nur f\u00fcr ein Blatt ohne Gruppen"
+                                : "; sie reichen nicht f\u00fcr eine Aufgabe je Gruppe";
+  return text + ". Kein Blatt geschrieben; andere Grenzen oder ein anderer Filter helfen.";
+}
+
+// The message of an outcome short of a complete draw; empty for Complete
+// and Impossible, which say their own.
+std::string shortage_text(DrawOutcome outcome, const Shortage& draw, int count) {
+  const std::string plural(draw.plural);
+  switch (outcome) {
+    case DrawOutcome::TooRare:
+      return "passende " + plural + " sind zu selten; nach " + std::to_string(kMaxSampleTries) +
+             " Versuchen nur " + std::to_string(draw.found) + " von " +
+             std::to_string(static_cast<std::int64_t>(draw.groups) * count) +
+             " gefunden. Kein Blatt geschrieben; weniger Aufgaben, " +
+             (draw.groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
+    case DrawOutcome::AllThereAre:
+      return "es gibt nur " + std::to_string(draw.found) + " solche " + plural +
+             "; das Blatt enth\u00e4lt alle.";
+    case DrawOutcome::TooFewForGroups:
+      return too_few_for_groups(draw, count);
+    case DrawOutcome::Impossible:
+    case DrawOutcome::Complete:
+      break;
+  }
+  return "";
+}
+
+template <typename Groups>
+std::size_t found_in(const Groups& groups) {
+  std::size_t found = 0;
+  for (const auto& group : groups) found += group.size();
+  return found;
 }
 
 }  // namespace
 
-std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count) {
-  switch (draw.outcome) {
-    case DrawOutcome::Impossible:
-      return impossibility_text(draw.impossibility, conditions);
-    case DrawOutcome::TooRare:
-    case DrawOutcome::AllThereAre:
-      return shortage_text(draw.outcome, topic_info(Topic::Lines).plural, draw.lines.size(), count,
-                           1, count);
-    case DrawOutcome::Complete:
-      break;
+std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count) {
+  if (draw.outcome == DrawOutcome::Impossible) {
+    return impossibility_text(draw.impossibility, conditions);
   }
-  return "";
-}
-
-std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
-                               int count) {
-  const int groups = static_cast<int>(draw.groups.size());
-  switch (draw.outcome) {
-    case DrawOutcome::Impossible:
-      return impossibility_text(draw.impossibility, conditions);
-    case DrawOutcome::AllThereAre:
-    case DrawOutcome::TooRare: {
-      std::size_t found = 0;
-      for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
-      return shortage_text(draw.outcome, topic_info(Topic::Lines).plural, found,
-                           std::int64_t{groups} * count, groups, count);
-    }
-    case DrawOutcome::Complete:
-      break;
-  }
-  return "";
+  return shortage_text(draw.outcome,
+                       {topic_info(Topic::Lines).plural, draw.groups.size(), found_in(draw.groups),
+                        draw.most_exercises, draw.most_groups},
+                       count);
 }
 
 std::string plane_draw_message(const PlaneGroupDraw& draw, const PlaneConditions& conditions,
                                int count) {
-  const int groups = static_cast<int>(draw.groups.size());
-  std::size_t found = 0;
-  for (const std::vector<WholePlane>& group : draw.groups) found += group.size();
-  switch (draw.outcome) {
-    case DrawOutcome::Impossible:
-      return plane_impossibility_text(draw.impossibility, conditions);
-    case DrawOutcome::AllThereAre:
-    case DrawOutcome::TooRare:
-      return shortage_text(draw.outcome, topic_info(Topic::Planes).plural, found,
-                           std::int64_t{groups} * count, groups, count);
-    case DrawOutcome::Complete:
-      break;
+  if (draw.outcome == DrawOutcome::Impossible) {
+    return plane_impossibility_text(draw.impossibility, conditions);
   }
-  return "";
+  return shortage_text(draw.outcome,
+                       {topic_info(Topic::Planes).plural, draw.groups.size(), found_in(draw.groups),
+                        draw.most_exercises, draw.most_groups},
+                       count);
 }
 
-namespace {
-
-// The sheet of planes the options ask for; false, with the run's messages
-// and status set, when there is none.
-bool compose_plane_sheet(const SheetOptions& options, std::uint64_t seed, RandomSource& random,
-                         Sheet* sheet, SheetRunResult* result) {
-  const PlaneConditions conditions = plane_conditions(options);
-  const PlaneGroupDraw draw = draw_plane_groups(conditions, options.groups, options.count, random);
-  const std::string message = plane_draw_message(draw, conditions, options.count);
-  if (!message.empty()) result->messages = "spurpunkte-blatt: " + message + "\n";
-  // One group short of planes is a sheet of all there are; several are none.
-  const bool all_of_one = options.groups == 1 && draw.outcome == DrawOutcome::AllThereAre;
-  if (draw.outcome != DrawOutcome::Complete && !all_of_one) {
-    result->status = kExitNoSheet;
-    return false;
-  }
-  *sheet = make_plane_sheet(seed, conditions, draw.groups);
-  return true;
+bool draw_makes_sheet(DrawOutcome outcome) {
+  return outcome == DrawOutcome::Complete || outcome == DrawOutcome::AllThereAre;
 }
 
-}  // namespace
+bool draw_makes_sheet(const GroupDraw& draw) {
+  return draw_makes_sheet(draw.outcome);
+}
 
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   SheetRunResult result;
@@ -187,21 +194,21 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   RandomSource random = seeded_random_source(seed);
   Sheet sheet;
   if (options.topic == Topic::Planes) {
-    if (!compose_plane_sheet(options, seed, random, &sheet, &result)) return result;
-  } else if (options.groups == 1) {
-    const Draw draw = draw_lines(options.conditions, options.count, random);
-    const std::string message = draw_message(draw, options.conditions, options.count);
+    const PlaneConditions conditions = plane_conditions(options);
+    const PlaneGroupDraw draw =
+        draw_plane_groups(conditions, options.groups, options.count, random);
+    const std::string message = plane_draw_message(draw, conditions, options.count);
     if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
-    if (draw.outcome == DrawOutcome::Impossible || draw.outcome == DrawOutcome::TooRare) {
+    if (!draw_makes_sheet(draw.outcome)) {
       result.status = kExitNoSheet;
       return result;
     }
-    sheet = make_sheet(seed, options.conditions, draw.lines);
+    sheet = make_plane_sheet(seed, conditions, draw.groups);
   } else {
     const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
-    if (draw.outcome != DrawOutcome::Complete) {
-      result.messages =
-          "spurpunkte-blatt: " + group_draw_message(draw, options.conditions, options.count) + "\n";
+    const std::string message = draw_message(draw, options.conditions, options.count);
+    if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
+    if (!draw_makes_sheet(draw)) {
       result.status = kExitNoSheet;
       return result;
     }

@@ -30,18 +30,19 @@ struct SheetRunResult {
   int exercise_count = 0;  // in each of its groups
 };
 
-// What a run says about a draw that gave fewer lines than `count` or none: one
-// German line without the program's name; empty when the draw is complete.
-std::string draw_message(const Draw& draw, const ExerciseConditions& conditions, int count);
+// What a run says about a draw of `count` lines a group that is not
+// complete: one German line without the program's name, which says what is
+// short; empty when the draw is complete.
+std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count);
 
-// The same for a draw of several groups, which makes a sheet only when
-// complete: one German line, empty when it is.
-std::string group_draw_message(const GroupDraw& draw, const ExerciseConditions& conditions,
-                               int count);
-
-// The same for a draw of planes: one German line, empty when it is complete.
+// The same for a draw of planes.
 std::string plane_draw_message(const PlaneGroupDraw& draw, const PlaneConditions& conditions,
                                int count);
+
+// Whether the draw makes a sheet: complete, or one group of all lines (or
+// planes) there are.
+bool draw_makes_sheet(DrawOutcome outcome);
+bool draw_makes_sheet(const GroupDraw& draw);
 
 // A seed drawn from the system's randomness, below 2^53 like every seed.
 std::uint64_t fresh_seed();

@@ -24,6 +24,7 @@ enum class Option {
   Upper,
   Filter,
   Fractions,
+  Unreduced,
   Groups,
   Part,
   NoWorkedSteps,
@@ -50,6 +51,7 @@ constexpr OptionName kOptions[] = {
     {"bis", 0, Option::Upper, true},
     {"filter", 'f', Option::Filter, true},
     {"brueche", 0, Option::Fractions, false},
+    {"ungekuerzt", 0, Option::Unreduced, false},
     {"gruppen", 0, Option::Groups, true},
     {"teil", 0, Option::Part, true},
     {"ohne-rechenweg", 0, Option::NoWorkedSteps, false},
@@ -302,6 +304,9 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
     case Option::Fractions:
       options->conditions.fractions = true;
       return true;
+    case Option::Unreduced:
+      options->conditions.unreduced = true;
+      return true;
     case Option::Groups:
       return apply_count(&options->groups, kMaxGroups, "die Anzahl der Gruppen", name, value,
                          error);
@@ -517,6 +522,12 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
              ")";
     return false;
   }
+  if (options->topic == Topic::Planes && options->conditions.unreduced) {
+    *error =
+        "\u201e--ungekuerzt\u201c gilt nur f\u00fcr Geraden; die Richtungsvektoren der "
+        "Spurgeraden von Ebenen sind immer gek\u00fcrzt";
+    return false;
+  }
   if (prove_planes_impossible(plane_conditions(*options)) == PlaneImpossibility::BoundsTooWide &&
       options->topic == Topic::Planes) {
     *error = plane_bounds_text() + ", nicht von " + std::to_string(options->conditions.lower) +
@@ -665,7 +676,11 @@ std::string class_help() {
   return help_paragraph("      --gruppen N    ",
                         "N gleich schwere Fassungen (Gruppe A, B, ...), 1 bis " +
                             std::to_string(kMaxGroups) + " (Vorgabe " +
-                            std::to_string(SheetOptions{}.groups) + "), jede auf neuen Seiten") +
+                            std::to_string(SheetOptions{}.groups) +
+                            "), jede auf neuen Seiten; die i-ten Aufgaben aller "
+                            "Gruppen haben in jeder Ebene dieselbe Art Spurpunkt, gleich viele "
+                            "zusammenfallende Spurpunkte, und alle oder keine gehen durch den "
+                            "Ursprung") +
          help_paragraph("      --teil T       ",
                         listed(parts, ", ") + "; f\u00fcr " + formats_with_parts() + "; " +
                             std::string(kParts[0].name) + " und " + std::string(kParts[1].name) +
@@ -692,15 +707,18 @@ std::string class_help() {
 std::string sheet_usage() {
   return "Aufruf: spurpunkte-blatt [OPTIONEN]\n"
          "Erstellt ein Arbeitsblatt mit Aufgaben zu den Spurpunkten von Geraden\n"
-         "und einem L\u00f6sungsteil. Keine Gerade kommt auf einem Blatt zweimal vor,\n"
-         "auch nicht mit anderem Aufpunkt oder Richtungsvektor. Mit --thema ebenen\n"
-         "geht es um die Spurpunkte und Spurgeraden von Ebenen; auch keine Ebene\n"
-         "kommt zweimal vor.\n"
+         "und einem L\u00f6sungsteil. Jede passende Gerade ist gleich wahrscheinlich;\n"
+         "keine kommt auf einem Blatt zweimal vor, auch nicht mit anderem Aufpunkt\n"
+         "oder Richtungsvektor. Mit --thema ebenen geht es um die Spurpunkte und\n"
+         "Spurgeraden von Ebenen; auch von ihnen ist jede gleich wahrscheinlich, und\n"
+         "keine kommt zweimal vor.\n"
          "\n" +
          count_help() + topic_help() + filter_help() +
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
-         "                     zwischen --von und --bis\n" +
+         "                     zwischen --von und --bis\n"
+         "      --ungekuerzt   auch Richtungsvektoren mit gemeinsamem Teiler wie\n"
+         "                     (2, -4, 6); sonst sind sie gek\u00fcrzt\n" +
          class_help() + format_help() + output_help() +
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"
@@ -773,6 +791,7 @@ std::vector<SheetOptionInfo> sheet_option_table() {
         info = {o.long_name, true, "", "1", std::to_string(kMaxPoints)};
         break;
       case Option::Fractions:
+      case Option::Unreduced:
       case Option::NoWorkedSteps:
         break;
       case Option::Output:

@@ -4,9 +4,11 @@
 // The form's choices, defaults and ranges come from the core.
 "use strict";
 
-// Each control and the option of spurpunkte-blatt it stands for; a checked
-// `inverted` box leaves its flag out. A `part` option chooses what a format
-// with a students' part and a key holds; the other formats hold everything.
+// Each control and the option of spurpunkte-blatt it stands for, in the
+// form's order; a checked `inverted` box leaves its flag out, an `optional`
+// field left empty its option. A `part` option chooses what a format with a
+// students' part and a key holds; the other formats hold everything. A new
+// option is a row here and a field in page.html with the same id.
 const kControls = [
   { id: "anzahl", option: "anzahl" },
   { id: "gruppen", option: "gruppen" },
@@ -17,7 +19,9 @@ const kControls = [
   { id: "teil", option: "teil", part: true },
   { id: "brueche", option: "brueche" },
   { id: "rechenweg", option: "ohne-rechenweg", inverted: true, part: true },
-  { id: "seed", option: "seed" },
+  { id: "punkte", option: "punkte", optional: true },
+  // Left empty, a new seed is drawn before the sheet is made.
+  { id: "seed", option: "seed", optional: true },
 ];
 
 // How the page names each format, and the media type of its extension.
@@ -42,8 +46,9 @@ const element = (id) => document.getElementById(id);
 let sheetWorker = null;
 let choices = null; // from the core: { options, topics, filters, parts, formats }
 let view = null;
-// The sheet on screen: { values, groups, exercises }, the form's values it
-// was made from (its seed among them) and its counts; or null.
+// The sheet on screen: { values, code, groups, exercises }, the form's values
+// it was made from (its seed among them), its sheet code and its counts; or
+// null.
 let shown = null;
 let making = null; // the promise of the sheet under way
 let typingTimer = 0;
@@ -90,8 +95,11 @@ function buildForm() {
   fillSelect(element("gruppen"), groupRows);
   fillSelect(element("format"), choices.formats.map((f) => [f.name, kFormatWords[f.name] ?? f.name]));
   element("format").value = kShownFormat;
-  const count = optionInfo("anzahl");
-  element("anzahl-hinweis").textContent = `${count.least} bis ${count.most}`;
+  // "1 bis 1000" where a hint names an option's range.
+  for (const range of document.querySelectorAll("[data-bereich]")) {
+    const info = optionInfo(range.dataset.bereich);
+    range.textContent = `${info.least} bis ${info.most}`;
+  }
   setValues(standardValues());
 }
 
@@ -108,12 +116,14 @@ function standardValues() {
 // The minus sign the sheets print, and dashes typed for it, read as "-".
 const typedNumber = (text) => text.trim().replace(/[\u2212\u2012\u2013]/g, "-");
 
+// A field for a number says so by its inputmode; other text stays as typed.
 function formValues() {
   const values = {};
   for (const control of kControls) {
     const input = element(control.id);
     values[control.id] = input.type === "checkbox" ? input.checked
-      : input.tagName === "SELECT" ? input.value : typedNumber(input.value);
+      : input.tagName === "SELECT" ? input.value
+      : input.inputMode === "numeric" ? typedNumber(input.value) : input.value;
   }
   return values;
 }
@@ -146,7 +156,7 @@ function sheetArguments(values, format) {
   const args = [];
   for (const control of kControls) {
     const value = values[control.id];
-    if (whole && control.part) continue;
+    if (whole && control.part || control.optional && value === "") continue;
     if (typeof value === "boolean") {
       if (value !== Boolean(control.inverted)) args.push("--" + control.option);
     } else {
@@ -158,7 +168,12 @@ function sheetArguments(values, format) {
 
 // --- Messages beside the fields ---------------------------------------------
 
+// Messages of a refused download stand until the next download, another
+// format, or a sheet made anew.
+let downloadRefused = false;
+
 function clearMessages() {
+  downloadRefused = false;
   for (const message of document.querySelectorAll(".fehler")) message.textContent = "";
   for (const input of document.querySelectorAll("[aria-invalid]")) input.removeAttribute("aria-invalid");
 }
@@ -190,11 +205,14 @@ function addMessage(placeId, text) {
 
 // A wrong value: beside the field of `option`, or else the first field the
 // message names, or else beside `fallbackId`; every field it names marked.
+// Returns where it stands.
 function showValueMessage(line, fallbackId, option) {
   const { text, named } = plainMessage(line);
   const fields = option ? [controlOf(option).id, ...named] : named;
-  addMessage(fields[0] ?? fallbackId, text);
+  const place = fields[0] ?? fallbackId;
+  addMessage(place, text);
   for (const id of fields) element(id).setAttribute("aria-invalid", "true");
+  return place;
 }
 
 // Empty fields, and every value the core refuses read alone: all at once.
@@ -203,7 +221,7 @@ async function fieldErrors(values) {
   const asked = [];
   for (const control of kControls) {
     const value = values[control.id];
-    if (typeof value !== "string" || control.id === "seed" && value === "") continue;
+    if (typeof value !== "string" || control.optional && value === "") continue;
     // A choice holds a value the core listed; a filter is read by the topic.
     if (element(control.id).tagName === "SELECT") continue;
     if (value === "") {
@@ -296,8 +314,11 @@ function makeSheet({ explicit, newDraw = false }) {
       }
       // As the sheet states it: "007" is seed 7.
       values.seed = BigInt(values.seed).toString();
+      const { code } = await sheetWorker.ask({ code: values.seed });
+      if (!current()) return;
       element("seed").value = values.seed;
       element("benutzter-startwert").value = values.seed;
+      element("blattcode").value = code;
       element("blatt-hinweis").textContent =
         messageLines(result.messages).map((line) => plainMessage(line).text).join(" ");
       element("werkzeuge").hidden = false;
@@ -306,8 +327,7 @@ function makeSheet({ explicit, newDraw = false }) {
         element("fortschritt").value = fraction;
       });
       if (!complete || !current()) return;
-      shown = { values, groups: result.groups, exercises: result.exercises };
-      // SHEET CODE: show the sheet's code beside the seed here, once the core gives it.
+      shown = { values, code, groups: result.groups, exercises: result.exercises };
       keepInAddress(values, explicit);
       store({ ...withoutSeed(values), format: element("format").value });
       setState(sameValues(formValues(), values) ? "fertig" : "veraltet");
@@ -392,27 +412,46 @@ async function printSheet() {
   if (await currentSheet()) window.print();
 }
 
-// Named for what the file holds; the seed only where the key is in it.
+// Named for what the file holds and by the sheet code, which both parts
+// show: the name of the students' part gives nothing away, and the names of
+// a test and its key belong together.
 function downloadName(sheet, format) {
   const row = choices.formats.find((f) => f.name === format);
   const part = row.parts ? sheet.values.teil : optionInfo("teil").standard;
   const kind = { aufgaben: "aufgaben", loesungen: "loesungen" }[part] ?? "blatt";
-  // SHEET CODE: the students' part is to be named by the sheet's code.
-  const today = new Date();
-  const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
-    .map((n) => String(n).padStart(2, "0")).join("-");
-  const tag = part === "aufgaben" ? date : sheet.values.seed;
-  return `spurpunkte-${kind}-${tag}.${row.extension}`;
+  return `spurpunkte-${kind}-${sheet.code}.${row.extension}`;
+}
+
+// A format may refuse a value the sheet shown takes (Moodle points that its
+// planes cannot share): the message stands beside the field, the button says
+// which field it is, and the field has the focus.
+function refuseDownload(messages) {
+  downloadRefused = true;
+  const places = messageLines(messages).map((line) => showValueMessage(line, "format"));
+  const fields = [...new Set(places.filter((id) => id !== "format"))];
+  const named = fields.map((id) => `\u201e${labelOf(id)}\u201c`).join(" und ");
+  const said = fields.length > 0 ? `Nicht heruntergeladen: bitte ${named} berichtigen.`
+    : "Nicht heruntergeladen.";
+  if (fields.length > 0) {
+    addMessage("format", said);
+    element(fields[0]).focus();
+  }
+  announce(said);
+}
+
+function clearRefusedDownload() {
+  if (downloadRefused) clearMessages();
 }
 
 async function downloadSheet() {
+  clearRefusedDownload();
   element("format-fehler").textContent = "";
   const sheet = await currentSheet();
   if (!sheet) return;
   const format = element("format").value;
   const result = await sheetWorker.ask({ run: sheetArguments(sheet.values, format) });
   if (result.status !== 0) {
-    for (const line of messageLines(result.messages)) showValueMessage(line, "format");
+    refuseDownload(result.messages);
     return;
   }
   const extension = choices.formats.find((f) => f.name === format).extension;
@@ -430,6 +469,7 @@ async function downloadSheet() {
 // What the format hint says beside the button: a format that holds the
 // whole sheet holds it whatever part is chosen.
 function showFormatHint() {
+  clearRefusedDownload();
   const format = element("format").value;
   const row = choices.formats.find((f) => f.name === format);
   element("format-hinweis").textContent = row.parts ? ""
@@ -494,6 +534,8 @@ async function start() {
   element("format").addEventListener("change", showFormatHint);
   // Before the form hears of the change: its filter is then the topic's.
   element("thema").addEventListener("change", showTopic);
+  element("blattcode-kopieren").addEventListener("click",
+    () => copyText(element("blattcode").value, "Blattcode"));
   element("startwert-kopieren").addEventListener("click",
     () => copyText(element("benutzter-startwert").value, "Startwert"));
   element("adresse-kopieren").addEventListener("click", () => copyText(location.href, "Adresse"));

@@ -6,7 +6,9 @@
 // the exit status it returns, the UTF-8 texts sheet_api_output() and
 // sheet_api_messages() point to (their lengths from the _size functions) and
 // the counts of the sheet made. sheet_api_choices() gives, once, what the
-// page's form is built from. The texts stay valid until the next call.
+// page's form is built from, sheet_api_sheet_code(seed) the code of a seed's
+// sheet. The texts stay valid until the next call.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +20,7 @@
 #include "sheet/draw/plane_filters.hpp"
 #include "sheet/formats.hpp"
 #include "sheet/options.hpp"
+#include "sheet/render/sheet_code.hpp"
 #include "sheet/render/wording.hpp"
 
 namespace {
@@ -27,6 +30,7 @@ namespace sheet = spurpunkte::sheet;
 std::string g_arguments;
 sheet::SheetRunResult g_result;
 std::string g_choices;
+std::string g_code;
 
 // A JSON string of UTF-8 text.
 std::string json_text(std::string_view text) {
@@ -165,7 +169,15 @@ SHEET_API(sheet_api_fresh_seed) double sheet_api_fresh_seed() {
   return static_cast<double>(sheet::fresh_seed());
 }
 
-// SHEET CODE: the core is to give every sheet a short code computed from its
-// seed, shown on both parts. Export it here beside sheet_api_fresh_seed, as
-// sheet_api_sheet_code(seed) with its text, and the page shows it (see
-// SHEET CODE in page.js).
+// The sheet code of `seed`, which both parts of its sheet show, as text
+// (empty for a value that is no seed): the page shows it beside the seed and
+// names the downloads by it. The text stays valid until the next call.
+SHEET_API(sheet_api_sheet_code) const char* sheet_api_sheet_code(double seed) {
+  const bool is_seed =
+      seed >= 0 && seed <= static_cast<double>(sheet::kMaxSeed) && seed == std::floor(seed);
+  g_code = is_seed ? sheet::sheet_code(static_cast<std::uint64_t>(seed)) : "";
+  return g_code.data();
+}
+SHEET_API(sheet_api_sheet_code_size) std::size_t sheet_api_sheet_code_size() {
+  return g_code.size();
+}

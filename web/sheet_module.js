@@ -1,6 +1,6 @@
 // The sheet core, compiled to WebAssembly, behind the calls the worker makes:
-// spurpunkte-blatt run with arguments, a fresh seed, and the choices the form
-// is built from. Runs in the page's worker (sheet_worker.js).
+// spurpunkte-blatt run with arguments, a fresh seed, the sheet code of a
+// seed, and the choices the form is built from. Runs in the page's worker (sheet_worker.js).
 "use strict";
 
 // Only random_get does real work (the seed); the core writes no files, so
@@ -23,7 +23,8 @@ function wasiImports(memory) {
   };
 }
 
-// The compiled module instantiated: { run(args), freshSeed(), choices() }.
+// The compiled module instantiated: { run(args), freshSeed(), sheetCode(seed),
+// choices() }.
 async function instantiateSheetModule(compiled) {
   let exports = null;
   const imports = { wasi_snapshot_preview1: wasiImports(() => exports.memory) };
@@ -50,6 +51,9 @@ async function instantiateSheetModule(compiled) {
       };
     },
     freshSeed: () => String(exports.sheet_api_fresh_seed()),
+    // The seed as decimal text; a Number holds every seed exactly.
+    sheetCode: (seed) =>
+      text(exports.sheet_api_sheet_code(Number(seed)), exports.sheet_api_sheet_code_size()),
     // The options with defaults and ranges, filters, parts and formats.
     choices: () => JSON.parse(text(exports.sheet_api_choices(), exports.sheet_api_choices_size())),
   };

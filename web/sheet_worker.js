@@ -9,7 +9,8 @@
 //   { run: args, sliced } -> { status, messages, groups, exercises } and
 //     either `output` or, when sliced, `sheet`: the ranges sliceDocument
 //     gives, with the `text` they are of as codeUnits;
-//   { seed: true } -> { seed }.
+//   { seed: true } -> { seed };
+//   { code: seed } -> { code }, the sheet code of that seed's sheet.
 "use strict";
 
 let core = null;
@@ -29,6 +30,7 @@ function checkAlone(options) {
 function answer(request) {
   if (request.check) return [{ errors: checkAlone(request.check) }, []];
   if (request.seed) return [{ seed: core.freshSeed() }, []];
+  if ("code" in request) return [{ code: core.sheetCode(request.code) }, []];
   const result = core.run(request.run);
   if (!request.sliced || result.status !== 0) return [result, []];
   const { output, ...rest } = result;

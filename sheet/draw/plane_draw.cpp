@@ -1,36 +1,68 @@
 #include "sheet/draw/plane_draw.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "sheet/draw/pick_pool.hpp"
 #include "sheet/draw/plane_proposal.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
 
-// Planes not yet picked, picked from without repetition: places [0, picked)
-// are gone.
-struct PlanePool {
-  std::vector<WholePlane> planes;
-  std::size_t picked = 0;
-};
+// The planes of one shape not yet picked.
+using PlanePool = PickPool<WholePlane>;
 
-// A uniform pick among the pool's planes that are not in `drawn`; false when
-// none is left.
-bool pick_new(PlanePool& pool, std::set<WholePlane>& drawn, RandomSource& random,
-              WholePlane* plane) {
-  while (pool.picked < pool.planes.size()) {
-    const std::size_t j = pool.picked + random_below(random, pool.planes.size() - pool.picked);
-    std::swap(pool.planes[pool.picked], pool.planes[j]);
-    const WholePlane candidate = pool.planes[pool.picked++];
-    if (drawn.insert(candidate).second) {
-      *plane = candidate;
-      return true;
+using PlanePools = std::array<PlanePool, kPlaneShapes>;
+
+PlanePools listed_planes(const PlaneConditions& conditions) {
+  PlanePools pools;
+  WholePlane plane;
+  const std::int32_t lo = conditions.lower;
+  const std::int32_t hi = conditions.upper;
+  for (plane.normal[0] = lo; plane.normal[0] <= hi; ++plane.normal[0]) {
+    for (plane.normal[1] = lo; plane.normal[1] <= hi; ++plane.normal[1]) {
+      for (plane.normal[2] = lo; plane.normal[2] <= hi; ++plane.normal[2]) {
+        for (plane.d = lo; plane.d <= hi; ++plane.d) {
+          if (accept_plane(plane, conditions)) {
+            pools[shape_index(plane_shape(plane))].items.push_back(plane);
+          }
+        }
+      }
     }
   }
-  return false;
+  return pools;
+}
+
+void draw_listed(const PlaneConditions& conditions, int count, RandomSource& random,
+                 PlaneGroupDraw& draw) {
+  PlanePools pools = listed_planes(conditions);
+  const int group_count = static_cast<int>(draw.groups.size());
+  GroupCapacity capacity;
+  if (short_for_groups(pools, group_count, count, &capacity)) {
+    draw.outcome = DrawOutcome::TooFewForGroups;
+    draw.most_exercises = capacity.most_exercises;
+    draw.most_groups = capacity.most_groups;
+    return;
+  }
+  const auto needed = static_cast<std::size_t>(group_count);
+  for (int i = 0; i < count; ++i) {
+    std::size_t shape = 0;
+    WholePlane model;
+    if (!pick_model(pools, needed, random, &shape, &model)) {
+      draw.outcome = DrawOutcome::AllThereAre;
+      return;
+    }
+    draw.groups[0].push_back(model);
+    PlanePool& pool = pools[shape];
+    for (std::size_t g = 1; g < draw.groups.size(); ++g) {
+      draw.groups[g].push_back(
+          take(pool, static_cast<std::size_t>(random_below(random, pool.left()))));
+    }
+  }
 }
 
 bool is_coordinate_plane(const PlaneShape& shape) {
@@ -39,38 +71,66 @@ bool is_coordinate_plane(const PlaneShape& shape) {
   return shape.zero_d && zeros == 2;
 }
 
-std::vector<WholePlane> listed_planes(const PlaneConditions& conditions) {
-  std::vector<WholePlane> planes;
-  WholePlane plane;
-  const std::int32_t lo = conditions.lower;
-  const std::int32_t hi = conditions.upper;
-  for (plane.normal[0] = lo; plane.normal[0] <= hi; ++plane.normal[0]) {
-    for (plane.normal[1] = lo; plane.normal[1] <= hi; ++plane.normal[1]) {
-      for (plane.normal[2] = lo; plane.normal[2] <= hi; ++plane.normal[2]) {
-        for (plane.d = lo; plane.d <= hi; ++plane.d) {
-          if (accept_plane(plane, conditions)) planes.push_back(plane);
-        }
-      }
-    }
-  }
-  return planes;
-}
+struct Sampling {
+  PlaneCandidates candidates;
+  std::set<WholePlane> drawn;
+  std::int64_t tries_left;
+};
 
-// A try that makes an accepted plane, and one that is new, each counts
-// against the limit.
+// A new plane that `propose` makes, within `limit` tries and the tries left;
+// every try counts, and one that makes a new plane once more.
 template <typename Propose>
-bool sample_new(Propose propose, std::set<WholePlane>& drawn, std::int64_t& tries_left,
-                WholePlane* plane) {
-  for (; tries_left > 0; --tries_left) {
+bool sample_new(Sampling& sampling, Propose propose, std::int64_t limit, WholePlane* plane) {
+  for (; sampling.tries_left > 0 && limit > 0; --sampling.tries_left, --limit) {
     WholePlane candidate;
     if (!propose(&candidate)) continue;
-    if (drawn.insert(candidate).second) {
-      --tries_left;
+    if (sampling.drawn.insert(candidate).second) {
+      --sampling.tries_left;
       *plane = candidate;
       return true;
     }
   }
   return false;
+}
+
+void draw_sampled(const PlaneConditions& conditions, int count, RandomSource& random,
+                  std::int64_t max_tries, PlaneGroupDraw& draw) {
+  Sampling sampling{PlaneCandidates(conditions), {}, max_tries};
+  // Shapes whose planes for the other groups were not found; a coordinate
+  // plane, the only plane of its shape, is never one of several groups.
+  std::array<bool, kPlaneShapes> given_up{};
+  const auto model = [&](WholePlane* plane) {
+    if (!sampling.candidates.propose(random, plane)) return false;
+    const PlaneShape shape = plane_shape(*plane);
+    return !given_up[shape_index(shape)] && !(draw.groups.size() > 1 && is_coordinate_plane(shape));
+  };
+  std::array<WholePlane, kMaxGroups> position;
+  for (int i = 0; i < count;) {
+    if (!sample_new(sampling, model, max_tries, &position[0])) {
+      draw.outcome = DrawOutcome::TooRare;
+      return;
+    }
+    const PlaneShape shape = plane_shape(position[0]);
+    const auto partner = [&](WholePlane* plane) {
+      return sampling.candidates.propose(random, shape, plane);
+    };
+    std::size_t found = 1;
+    while (found < draw.groups.size() &&
+           sample_new(sampling, partner, kMaxPartnerTries, &position[found])) {
+      ++found;
+    }
+    if (found == draw.groups.size()) {
+      for (std::size_t g = 0; g < found; ++g) draw.groups[g].push_back(position[g]);
+      ++i;
+      continue;
+    }
+    if (sampling.tries_left == 0) {
+      draw.outcome = DrawOutcome::TooRare;
+      return;
+    }
+    for (std::size_t g = 0; g < found; ++g) sampling.drawn.erase(position[g]);
+    given_up[shape_index(shape)] = true;
+  }
 }
 
 }  // namespace
@@ -89,59 +149,10 @@ PlaneGroupDraw draw_plane_groups(const PlaneConditions& conditions, int group_co
   if (strategy == DrawStrategy::Automatic) {
     strategy = values <= kMaxListedPlaneValues ? DrawStrategy::Enumerate : DrawStrategy::Sample;
   }
-  const bool listed = strategy == DrawStrategy::Enumerate && values <= kMaxListedPlaneValues;
-  const DrawOutcome short_of_planes = listed ? DrawOutcome::AllThereAre : DrawOutcome::TooRare;
-  std::set<WholePlane> drawn;
-  std::int64_t tries_left = max_tries;
-  PlanePool all;
-  std::optional<PlaneCandidates> candidates;
-  if (listed) {
-    all.planes = listed_planes(conditions);
+  if (strategy == DrawStrategy::Enumerate && values <= kMaxListedPlaneValues) {
+    draw_listed(conditions, count, random, draw);
   } else {
-    candidates.emplace(conditions);
-  }
-
-  std::vector<WholePlane>& first = draw.groups[0];
-  while (std::cmp_less(first.size(), count)) {
-    WholePlane plane;
-    const bool found =
-        listed ? pick_new(all, drawn, random, &plane)
-               : sample_new([&](WholePlane* p) { return candidates->propose(random, p); }, drawn,
-                            tries_left, &plane);
-    if (!found) {
-      draw.outcome = short_of_planes;
-      return draw;
-    }
-    first.push_back(plane);
-  }
-  if (group_count == 1) return draw;
-
-  // The planes left, by shape; those already picked are all drawn.
-  std::array<PlanePool, kPlaneShapes> by_shape;
-  for (std::size_t place = all.picked; place < all.planes.size(); ++place) {
-    const WholePlane& plane = all.planes[place];
-    by_shape[shape_index(plane_shape(plane))].planes.push_back(plane);
-  }
-  for (std::size_t g = 1; g < draw.groups.size(); ++g) {
-    for (const WholePlane& model : first) {
-      const PlaneShape shape = plane_shape(model);
-      // A coordinate plane is the only plane of its shape: sampling would
-      // look for a second one in vain.
-      if (!listed && is_coordinate_plane(shape)) {
-        draw.outcome = DrawOutcome::AllThereAre;
-        return draw;
-      }
-      WholePlane plane;
-      const bool found =
-          listed ? pick_new(by_shape[shape_index(shape)], drawn, random, &plane)
-                 : sample_new([&](WholePlane* p) { return candidates->propose(random, shape, p); },
-                              drawn, tries_left, &plane);
-      if (!found) {
-        draw.outcome = short_of_planes;
-        return draw;
-      }
-      draw.groups[g].push_back(plane);
-    }
+    draw_sampled(conditions, count, random, max_tries, draw);
   }
   return draw;
 }

@@ -2,10 +2,19 @@
 // none twice, by either path:
 //
 // Narrow bounds are listed: every plane of the bounds is checked, and the
-// accepted ones are picked from without repetition (a partial Fisher-Yates
-// shuffle). Wider bounds are sampled: each try makes a candidate (see
-// plane_proposal.hpp) and keeps it when it is accepted and new. Both paths
-// are deterministic given the random source, so a seed fixes the sheet.
+// accepted ones, by shape, are picked from without repetition (a partial
+// Fisher-Yates shuffle). Wider bounds are sampled: each try makes a
+// candidate (see plane_proposal.hpp) and keeps it when it is accepted and
+// new. Both paths are deterministic given the random source, so a seed fixes
+// the sheet.
+//
+// Groups are versions of one sheet whose i-th exercises share a shape (see
+// plane_conditions.hpp), drawn position by position as lines are (see
+// sampler.hpp): group A's plane, then a plane of its shape for each other
+// group, uniform among the new planes of that shape. Listed, group A takes
+// its plane only from shapes with a plane left for every group; sampled, a
+// shape whose other planes are not found within kMaxPartnerTries is given
+// up, and a coordinate plane, the only plane of its shape, never comes.
 #pragma once
 
 #include <cstdint>
@@ -24,19 +33,17 @@ inline constexpr std::int64_t kMaxListedPlaneValues = 21;
 
 struct PlaneGroupDraw {
   std::vector<std::vector<WholePlane>> groups;  // group_count groups, group A first
-  // Complete; AllThereAre when fewer planes exist than asked for (with one
-  // group these are all of them; with more the groups make no sheet);
-  // TooRare when sampling gave up; Impossible when none can exist.
+  // As a draw of lines says it; for TooFewForGroups, what the planes
+  // suffice for instead: group_count groups of at most most_exercises, or
+  // `count` exercises in at most most_groups groups.
   DrawOutcome outcome = DrawOutcome::Complete;
   PlaneImpossibility impossibility = PlaneImpossibility::None;
+  int most_exercises = 0;
+  int most_groups = 0;
 };
 
 // group_count (1 to kMaxGroups) groups of `count` planes each, no plane
-// twice in all of them. Group A is drawn uniformly from the accepted planes;
-// the i-th plane of every later group has the shape of group A's i-th, and
-// is drawn uniformly from the accepted planes of that shape that are new.
-// All tries share the one limit. A coordinate plane in group A (x1 = 0, say)
-// is the only plane of its shape, so the groups then make no sheet.
+// twice in all of them. All tries share the one limit.
 PlaneGroupDraw draw_plane_groups(const PlaneConditions& conditions, int group_count, int count,
                                  RandomSource& random,
                                  DrawStrategy strategy = DrawStrategy::Automatic,

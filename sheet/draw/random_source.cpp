@@ -1,5 +1,7 @@
 #include "sheet/draw/random_source.hpp"
 
+#include <bit>
+
 namespace spurpunkte::sheet {
 namespace {
 
@@ -12,26 +14,6 @@ std::uint64_t split_mix(std::uint64_t& state) {
 
 std::uint64_t rotate_left(std::uint64_t x, unsigned k) {
   return (x << k) | (x >> (64U - k));
-}
-
-struct Product128 {
-  std::uint64_t high;
-  std::uint64_t low;
-};
-
-// The full 128-bit product from 32-bit halves, the same on every compiler.
-Product128 multiply(std::uint64_t x, std::uint64_t y) {
-  const std::uint64_t x_low = x & 0xffffffffULL;
-  const std::uint64_t x_high = x >> 32U;
-  const std::uint64_t y_low = y & 0xffffffffULL;
-  const std::uint64_t y_high = y >> 32U;
-  const std::uint64_t low_low = x_low * y_low;
-  const std::uint64_t high_low = x_high * y_low;
-  const std::uint64_t low_high = x_low * y_high;
-  const std::uint64_t high_high = x_high * y_high;
-  const std::uint64_t middle = (low_low >> 32U) + (high_low & 0xffffffffULL) + low_high;
-  return {high_high + (high_low >> 32U) + (middle >> 32U),
-          (middle << 32U) | (low_low & 0xffffffffULL)};
 }
 
 }  // namespace
@@ -58,12 +40,24 @@ std::uint64_t next_random(RandomSource& source) {
 // The high word of x * bound is uniform over [0, bound) once the low words
 // below (2^64 mod bound) are drawn again.
 std::uint64_t random_below(RandomSource& source, std::uint64_t bound) {
-  Product128 product = multiply(next_random(source), bound);
+  WideNumber product = wide_product(next_random(source), bound);
   if (product.low < bound) {
     const std::uint64_t threshold = (0 - bound) % bound;
-    while (product.low < threshold) product = multiply(next_random(source), bound);
+    while (product.low < threshold) product = wide_product(next_random(source), bound);
   }
   return product.high;
+}
+
+// Numbers of the bound's bit width, drawn again until one lies below it:
+// fewer than two draws of two words on average.
+WideNumber random_below(RandomSource& source, const WideNumber& bound) {
+  if (bound.high == 0) return {0, random_below(source, bound.low)};
+  const int width = std::bit_width(bound.high);
+  const std::uint64_t mask = width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
+  for (;;) {
+    const WideNumber x{next_random(source) & mask, next_random(source)};
+    if (x < bound) return x;
+  }
 }
 
 namespace {

@@ -1,16 +1,24 @@
 #include "sheet/draw/sampler.hpp"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <utility>
 
-#include "sheet/draw/enumerated_candidates.hpp"
-#include "sheet/draw/exact_trace.hpp"
+#include "sheet/draw/enumerated_lines.hpp"
+#include "sheet/draw/exercise_shape.hpp"
+#include "sheet/draw/line_parametrisations.hpp"
 #include "sheet/draw/line_proposal.hpp"
+#include "sheet/draw/pick_pool.hpp"
+#include "sheet/draw/trace_point_proposal.hpp"
 
 namespace spurpunkte::sheet {
+
+static_assert(kMaxEnumeratedValues <= kMaxEnumerableValues);
+
 namespace {
 
 // A line as a set of points: its direction d divided by the gcd of its
@@ -38,122 +46,148 @@ LineKey line_key(const WholeLine& line) {
   return {d[0], d[1], d[2], moment(1, 2), moment(2, 0), moment(0, 1)};
 }
 
-}  // namespace
-
-bool accept_sheet_line(const WholeLine& line, const ExerciseConditions& conditions) {
-  const Line geometric = to_line(line);
-  // The cheap conditions first: most candidates fail one of them.
-  if (!direction_usable(geometric.b) || !base_point_usable(geometric.a)) return false;
-  if (!conditions.fractions && !trace_points_nice(line, conditions.lower, conditions.upper)) {
-    return false;
-  }
-  return accept_exercise(geometric, intersect_planes(geometric), conditions.mode);
+// The same lines, each with the fewest parametrisations: with 0 within the
+// bounds, a direction with a common factor divided by it stays within them,
+// so reduced directions give every line. Enumerating them is the cheapest.
+ExerciseConditions fewest_parametrisations(ExerciseConditions conditions) {
+  if (conditions.lower <= 0 && 0 <= conditions.upper) conditions.unreduced = false;
+  return conditions;
 }
+
+// True with chance 1/n, n >= 1; draws nothing for n = 1.
+bool one_chance_in(RandomSource& random, std::uint64_t n) {
+  return n == 1 || random_below(random, n) == 0;
+}
+
+// The lines of one shape not yet picked.
+using Pool = PickPool<PackedLine>;
+
+using Pools = std::array<Pool, kShapeCount>;
+
+void draw_enumerated(const ExerciseConditions& conditions, int count, RandomSource& random,
+                     GroupDraw& draw) {
+  EnumeratedLines enumerated = enumerate_lines(fewest_parametrisations(conditions));
+  Pools pools;
+  for (std::size_t s = 0; s < pools.size(); ++s) pools[s].items = std::move(enumerated.by_shape[s]);
+  const int group_count = static_cast<int>(draw.groups.size());
+  GroupCapacity capacity;
+  if (short_for_groups(pools, group_count, count, &capacity)) {
+    draw.outcome = DrawOutcome::TooFewForGroups;
+    draw.most_exercises = capacity.most_exercises;
+    draw.most_groups = capacity.most_groups;
+    return;
+  }
+  const auto needed = static_cast<std::size_t>(group_count);
+  for (int i = 0; i < count; ++i) {
+    std::size_t shape = 0;
+    PackedLine model = 0;
+    if (!pick_model(pools, needed, random, &shape, &model)) {
+      draw.outcome = DrawOutcome::AllThereAre;
+      return;
+    }
+    draw.groups[0].push_back(
+        random_parametrisation(unpacked(enumerated, model), conditions, random));
+    for (std::size_t g = 1; g < draw.groups.size(); ++g) {
+      Pool& pool = pools[shape];
+      const PackedLine line =
+          take(pool, static_cast<std::size_t>(random_below(random, pool.left())));
+      draw.groups[g].push_back(
+          random_parametrisation(unpacked(enumerated, line), conditions, random));
+    }
+  }
+}
+
+// Where the sampled draw's tries come from: lines made from their trace
+// points without fractions, accepted candidates with them.
+struct Sampling {
+  const ExerciseConditions& conditions;
+  std::optional<TracePointProposal> trace_points;
+  std::set<LineKey> drawn;
+  std::int64_t tries_left;
+};
+
+// One try: a line the conditions accept, of the filter's patterns or of
+// `pattern`, every such line equally likely, written as each of its
+// parametrisations equally likely; false when the try made none. A
+// candidate of uniform values is kept with a chance inverse to its line's
+// number of parametrisations.
+bool try_line(const Sampling& sampling, const OutcomePattern* pattern, RandomSource& random,
+              WholeLine* line) {
+  if (sampling.trace_points) {
+    return pattern != nullptr
+               ? propose_trace_point_line(*sampling.trace_points, *pattern, random, line)
+               : propose_trace_point_line(*sampling.trace_points, random, line);
+  }
+  const ExerciseConditions& conditions = sampling.conditions;
+  const Proposal proposal =
+      pattern != nullptr ? proposal_for(*pattern) : proposal_for(conditions.mode);
+  if (!propose(proposal, random, conditions.lower, conditions.upper, line)) return false;
+  if (!accept_sheet_line(*line, conditions)) return false;
+  const Parametrisations ways = count_parametrisations(*line, conditions);
+  return one_chance_in(random, ways.base_points) && one_chance_in(random, ways.directions);
+}
+
+// A line of the filter's patterns or of `pattern` whose shape `wanted`
+// takes and whose line is new, as try_line makes them; false when `limit`
+// tries or all tries are used up.
+template <typename Wanted>
+bool sample_new(Sampling& sampling, const OutcomePattern* pattern, Wanted wanted,
+                std::int64_t limit, RandomSource& random, WholeLine* line) {
+  for (; sampling.tries_left > 0 && limit > 0; --sampling.tries_left, --limit) {
+    WholeLine candidate;
+    if (!try_line(sampling, pattern, random, &candidate)) continue;
+    if (!wanted(exercise_shape(candidate))) continue;
+    if (sampling.drawn.insert(line_key(candidate)).second) {
+      --sampling.tries_left;
+      *line = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+void draw_sampled(const ExerciseConditions& conditions, int count, RandomSource& random,
+                  std::int64_t max_tries, GroupDraw& draw) {
+  Sampling sampling{conditions, {}, {}, max_tries};
+  // Without fractions 0 lies within the bounds, or no line could be accepted.
+  if (!conditions.fractions) sampling.trace_points = trace_point_proposal(conditions);
+  // Shapes whose lines for the other groups were not found.
+  std::array<bool, kShapeCount> given_up{};
+  const auto model_wanted = [&](const ExerciseShape& shape) {
+    return !given_up[shape_index(shape)];
+  };
+  std::array<WholeLine, kMaxGroups> position;
+  for (int i = 0; i < count;) {
+    if (!sample_new(sampling, nullptr, model_wanted, max_tries, random, &position[0])) {
+      draw.outcome = DrawOutcome::TooRare;
+      return;
+    }
+    const ExerciseShape shape = exercise_shape(position[0]);
+    const auto same_shape = [&](const ExerciseShape& other) { return other == shape; };
+    std::size_t found = 1;
+    while (found < draw.groups.size() && sample_new(sampling, &shape.outcomes, same_shape,
+                                                    kMaxPartnerTries, random, &position[found])) {
+      ++found;
+    }
+    if (found == draw.groups.size()) {
+      for (std::size_t g = 0; g < found; ++g) draw.groups[g].push_back(position[g]);
+      ++i;
+      continue;
+    }
+    if (sampling.tries_left == 0) {
+      draw.outcome = DrawOutcome::TooRare;
+      return;
+    }
+    for (std::size_t g = 0; g < found; ++g) sampling.drawn.erase(line_key(position[g]));
+    given_up[shape_index(shape)] = true;
+  }
+}
+
+}  // namespace
 
 bool same_line(const WholeLine& first, const WholeLine& second) {
   return line_key(first) == line_key(second);
 }
-
-OutcomePattern outcome_pattern(const WholeLine& line) {
-  OutcomePattern pattern{};
-  for (std::size_t p = 0; p < kPlanes.size(); ++p) {
-    const int k = kPlanes[p].normal_axis;
-    pattern[p] = plane_outcome(line.a[k], line.b[k]);
-  }
-  return pattern;
-}
-
-Impossibility prove_impossible(const ExerciseConditions& conditions) {
-  const std::int64_t values = std::int64_t{conditions.upper} - conditions.lower + 1;
-  if (values < 3) return Impossibility::TooFewValues;
-  const bool zero_inside = conditions.lower <= 0 && 0 <= conditions.upper;
-  if (zero_inside) return Impossibility::None;
-  // Without a zero value every plane is met in a single point.
-  if (conditions.mode != SelectionMode::Unrestricted) return Impossibility::FilterNeedsZero;
-  if (!conditions.fractions) return Impossibility::PointsNeedZero;
-  return Impossibility::None;
-}
-
-namespace {
-
-// Candidates not yet picked, picked from without repetition: the partial
-// Fisher-Yates shuffle, one step a pick. A listed pool holds its candidates;
-// the pool of all enumerated candidates holds only the places that the
-// shuffle has changed, every other place keeping its candidate of the
-// enumeration's order, found by counting.
-struct Pool {
-  const EnumeratedCandidates* in_place = nullptr;    // null: listed
-  std::vector<WholeLine> lines;                      // listed
-  std::unordered_map<std::size_t, WholeLine> moved;  // in place: the changed places
-  std::size_t size = 0;
-  std::size_t picked = 0;  // places [0, picked) are gone
-};
-
-Pool listed_pool(std::vector<WholeLine> lines) {
-  Pool pool;
-  pool.size = lines.size();
-  pool.lines = std::move(lines);
-  return pool;
-}
-
-WholeLine candidate_in(const Pool& pool, std::size_t place) {
-  if (pool.in_place == nullptr) return pool.lines[place];
-  const auto found = pool.moved.find(place);
-  return found != pool.moved.end() ? found->second : candidate_at(*pool.in_place, place);
-}
-
-// The candidate at `place` >= picked, which changes places with the one at
-// picked, now gone.
-WholeLine take(Pool& pool, std::size_t place) {
-  if (pool.in_place == nullptr) {
-    std::swap(pool.lines[pool.picked], pool.lines[place]);
-    return pool.lines[pool.picked++];
-  }
-  const WholeLine taken = candidate_in(pool, place);
-  if (place != pool.picked) pool.moved[place] = candidate_in(pool, pool.picked);
-  pool.moved.erase(pool.picked++);
-  return taken;
-}
-
-// A uniform pick among the pool's candidates whose line is not in `drawn`;
-// false when none is left. Candidates of drawn lines are dropped on the way.
-bool pick_new(Pool& pool, std::set<LineKey>& drawn, RandomSource& random, WholeLine* line) {
-  while (pool.picked < pool.size) {
-    const std::size_t j = pool.picked + random_below(random, pool.size - pool.picked);
-    const WholeLine candidate = take(pool, j);
-    if (drawn.insert(line_key(candidate)).second) {
-      *line = candidate;
-      return true;
-    }
-  }
-  return false;
-}
-
-// Uniform over the accepted candidates that the proposal can make and whose
-// line is not in `drawn`; false when the tries run out.
-bool sample_new(const ExerciseConditions& conditions, const Proposal& proposal,
-                std::set<LineKey>& drawn, RandomSource& random, std::int64_t& tries_left,
-                WholeLine* line) {
-  for (; tries_left > 0; --tries_left) {
-    WholeLine candidate;
-    if (!propose(proposal, random, conditions.lower, conditions.upper, &candidate)) continue;
-    if (!accept_sheet_line(candidate, conditions)) continue;
-    if (drawn.insert(line_key(candidate)).second) {
-      --tries_left;
-      *line = candidate;
-      return true;
-    }
-  }
-  return false;
-}
-
-std::size_t pattern_index(const OutcomePattern& pattern) {
-  std::size_t index = 0;
-  for (const PlaneOutcome outcome : pattern) index = index * 3 + static_cast<std::size_t>(outcome);
-  return index;
-}
-
-}  // namespace
 
 GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int count,
                       RandomSource& random, DrawStrategy strategy, std::int64_t max_tries) {
@@ -169,77 +203,11 @@ GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int
   if (strategy == DrawStrategy::Automatic) {
     strategy = values <= kMaxEnumeratedValues ? DrawStrategy::Enumerate : DrawStrategy::Sample;
   }
-  const bool enumerate = strategy == DrawStrategy::Enumerate && values <= kMaxEnumerableValues;
-  const DrawOutcome short_of_lines = enumerate ? DrawOutcome::AllThereAre : DrawOutcome::TooRare;
-  std::set<LineKey> drawn;
-  std::int64_t tries_left = max_tries;
-  EnumeratedCandidates enumerated;
-  Pool all;
-  if (enumerate) {
-    enumerated = enumerate_candidates(conditions);
-    all.in_place = &enumerated;
-    all.size = candidate_count(enumerated);
+  if (strategy == DrawStrategy::Enumerate && values <= kMaxEnumerableValues) {
+    draw_enumerated(conditions, count, random, draw);
+  } else {
+    draw_sampled(conditions, count, random, max_tries, draw);
   }
-
-  std::vector<WholeLine>& first = draw.groups[0];
-  // Without fractions 0 lies within the bounds, or no line could be accepted.
-  std::optional<DivisibleValues> divisible;
-  if (!conditions.fractions) divisible.emplace(conditions.lower, conditions.upper);
-  const DivisibleValues* whole = divisible ? &*divisible : nullptr;
-  const Proposal any_accepted = proposal_for(conditions.mode, whole);
-  while (std::cmp_less(first.size(), count)) {
-    WholeLine line;
-    const bool found = enumerate
-                           ? pick_new(all, drawn, random, &line)
-                           : sample_new(conditions, any_accepted, drawn, random, tries_left, &line);
-    if (!found) {
-      draw.outcome = short_of_lines;
-      return draw;
-    }
-    first.push_back(line);
-  }
-  if (group_count == 1) return draw;
-
-  // The candidates left, by outcome pattern; those already picked are all
-  // of drawn lines.
-  std::array<std::vector<WholeLine>, 27> left_by_pattern;
-  if (enumerate) {
-    const std::vector<WholeLine> in_order = all_candidates(enumerated);
-    for (std::size_t place = all.picked; place < all.size; ++place) {
-      const auto found = all.moved.find(place);
-      const WholeLine& line = found != all.moved.end() ? found->second : in_order[place];
-      left_by_pattern[pattern_index(outcome_pattern(line))].push_back(line);
-    }
-  }
-  std::array<Pool, 27> by_pattern;
-  for (std::size_t p = 0; p < by_pattern.size(); ++p) {
-    by_pattern[p] = listed_pool(std::move(left_by_pattern[p]));
-  }
-  for (std::size_t g = 1; g < draw.groups.size(); ++g) {
-    for (const WholeLine& model : first) {
-      const OutcomePattern pattern = outcome_pattern(model);
-      WholeLine line;
-      const bool found = enumerate
-                             ? pick_new(by_pattern[pattern_index(pattern)], drawn, random, &line)
-                             : sample_new(conditions, proposal_for(pattern, whole), drawn, random,
-                                          tries_left, &line);
-      if (!found) {
-        draw.outcome = short_of_lines;
-        return draw;
-      }
-      draw.groups[g].push_back(line);
-    }
-  }
-  return draw;
-}
-
-Draw draw_lines(const ExerciseConditions& conditions, int count, RandomSource& random,
-                DrawStrategy strategy, std::int64_t max_tries) {
-  GroupDraw groups = draw_groups(conditions, 1, count, random, strategy, max_tries);
-  Draw draw;
-  draw.lines = std::move(groups.groups[0]);
-  draw.outcome = groups.outcome;
-  draw.impossibility = groups.impossibility;
   return draw;
 }
 

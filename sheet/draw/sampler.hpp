@@ -1,103 +1,77 @@
-// Choosing a worksheet's exercises: lines drawn at random, every accepted
-// candidate equally likely, no two of them the same set of points.
+// Choosing a worksheet's exercises: lines drawn at random, every line that
+// the conditions allow equally likely as a set of points, each written as
+// one of its parametrisations, equally likely; no line twice on a sheet.
 //
-// A candidate is a WholeLine, a base point and a direction; many candidates
-// describe one line. Each draw is uniform over the accepted candidates whose
-// line is not yet on the sheet, by either path:
+// Narrow bounds are enumerated: every line once, by shape (see
+// enumerated_lines.hpp); each pick is uniform over the lines not yet picked,
+// and writes the line as a uniform pick among its parametrisations (see
+// line_parametrisations.hpp). Wider bounds are sampled: each try makes an
+// accepted candidate, every one equally likely (see line_proposal.hpp), and
+// keeps it with a chance inverse to its line's number of parametrisations,
+// when its line is new. Both paths are deterministic given the random
+// source and use whole numbers alone, so a seed fixes the sheet on every
+// machine.
 //
-// Narrow bounds are enumerated: the accepted candidates, in the order of
-// their values (see enumerated_candidates.hpp), are picked from without
-// repetition (a partial Fisher-Yates shuffle); a pick whose line is already
-// drawn is dropped and the next one taken. Wider bounds are
-// sampled: each try makes a candidate (see line_proposal.hpp) and keeps it
-// when it is accepted and its line is new. Both paths are deterministic
-// given the random source, so a seed fixes the sheet.
+// Groups are versions of one sheet whose i-th exercises share a shape (see
+// exercise_shape.hpp). They are drawn position by position: group A's line,
+// then a line of its shape for each other group, uniform among the new
+// lines of that shape. Enumerated, group A takes its line only from shapes
+// with a line left for every group, which finds the groups whenever the
+// lines of each shape suffice. Sampled, a position whose other lines are not
+// found within kMaxPartnerTries is drawn again without that shape.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "geometry/line_planes.hpp"
-#include "sheet/draw/line_proposal.hpp"
+#include "sheet/draw/exercise_conditions.hpp"
 #include "sheet/draw/random_source.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {
 
-struct ExerciseConditions {
-  std::int32_t lower = -5;
-  std::int32_t upper = 5;
-  SelectionMode mode = SelectionMode::Unrestricted;
-  bool fractions = false;  // false: every trace point whole and within the bounds
-};
-
-// The conditions of the console generator plus, unless fractions are allowed,
-// trace points that are whole and within the bounds.
-bool accept_sheet_line(const WholeLine& line, const ExerciseConditions& conditions);
-
 // True when both describe the same set of points: parallel directions, and
 // each base point on the other line. Exact for all 32-bit values.
 bool same_line(const WholeLine& first, const WholeLine& second);
 
-// What each plane does to the line. Exercises with the same pattern are
-// equally hard.
-OutcomePattern outcome_pattern(const WholeLine& line);
-
-// Why no line can ever be accepted, when that follows from the conditions alone.
-enum class Impossibility {
-  None,             // lines may exist
-  TooFewValues,     // fewer than three values: no base point with three different ones
-  FilterNeedsZero,  // the filter needs a zero value, and 0 is outside the bounds
-  PointsNeedZero,   // every trace point has a 0 coordinate, outside the bounds
-};
-
-Impossibility prove_impossible(const ExerciseConditions& conditions);
-
 // Enumerate samples bounds of more than kMaxEnumerableValues values, whose
-// candidates could not be enumerated in years.
+// lines could not be enumerated in years.
 enum class DrawStrategy { Automatic, Enumerate, Sample };
-
-enum class DrawOutcome {
-  Complete,     // as many as asked for
-  AllThereAre,  // fewer lines exist than asked for; these are all of them
-  TooRare,      // sampling gave up; these are the ones it found
-  Impossible,   // none can exist
-};
-
-struct Draw {
-  std::vector<WholeLine> lines;  // in the order drawn
-  DrawOutcome outcome = DrawOutcome::Complete;
-  Impossibility impossibility = Impossibility::None;
-};
 
 // Bounds with at most this many values are enumerated under Automatic.
 inline constexpr std::int64_t kMaxEnumeratedValues = 12;
 
-// Sampling gives up after this many tries, a few seconds' work.
+// Sampling gives up after this many tries in all, a few seconds' work.
 inline constexpr std::int64_t kMaxSampleTries = 20'000'000;
 
-// `count` lines, no two the same.
-Draw draw_lines(const ExerciseConditions& conditions, int count, RandomSource& random,
-                DrawStrategy strategy = DrawStrategy::Automatic,
-                std::int64_t max_tries = kMaxSampleTries);
+// Sampled groups give up a shape for group A after this many tries for the
+// other groups' lines of one position, some milliseconds' work.
+inline constexpr std::int64_t kMaxPartnerTries = 1'000'000;
 
 // Versions of one sheet that are equally hard.
 inline constexpr int kMaxGroups = 6;
 
+enum class DrawOutcome {
+  Complete,         // as many as asked for
+  AllThereAre,      // one group: fewer lines exist than asked for; these are all of them
+  TooFewForGroups,  // several groups: the lines of each shape cannot fill them; no lines
+  TooRare,          // sampling gave up; the groups hold what it found
+  Impossible,       // none can exist
+};
+
 struct GroupDraw {
   std::vector<std::vector<WholeLine>> groups;  // group_count groups, group A first
-  // As for draw_lines, over all groups together. With more than one group,
-  // AllThereAre says that too few lines exist to fill every group: the
-  // groups are incomplete and make no sheet.
   DrawOutcome outcome = DrawOutcome::Complete;
   Impossibility impossibility = Impossibility::None;
+  // For TooFewForGroups, what the lines suffice for instead: group_count
+  // groups of at most most_exercises, or `count` exercises in at most
+  // most_groups groups (1: a sheet without groups; 0: not even that).
+  int most_exercises = 0;
+  int most_groups = 0;
 };
 
 // group_count (1 to kMaxGroups) groups of `count` lines each, no line twice
-// in all of them. Group A is what draw_lines gives for the same random
-// source; the i-th line of every later group has the outcome pattern of
-// group A's i-th, and is drawn uniformly from the accepted candidates with
-// that pattern whose line is new. All tries share the one limit.
+// in all of them. All tries share the one limit.
 GroupDraw draw_groups(const ExerciseConditions& conditions, int group_count, int count,
                       RandomSource& random, DrawStrategy strategy = DrawStrategy::Automatic,
                       std::int64_t max_tries = kMaxSampleTries);

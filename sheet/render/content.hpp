@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "sheet/draw/exact_trace.hpp"
+#include "sheet/draw/exercise_conditions.hpp"
 #include "sheet/draw/filters.hpp"
 #include "sheet/draw/plane_conditions.hpp"
 #include "sheet/draw/plane_filters.hpp"
 #include "sheet/draw/plane_trace.hpp"
-#include "sheet/draw/sampler.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {

@@ -75,7 +75,13 @@ std::string render_json(const Sheet& sheet) {
   out += ", \"von\": " + std::to_string(sheet.conditions.lower) +
          ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
          std::string(sheet_filter_name(sheet)) +
-         "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") + ", ";
+         "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false");
+  // Planes have no directions to reduce.
+  if (sheet.topic == Topic::Lines) {
+    out += ", \"ungekuerzt\": ";
+    out += sheet.conditions.unreduced ? "true" : "false";
+  }
+  out += ", ";
   if (sheet.groups.size() == 1) {
     out += "\"aufgaben\": ";
     append_exercises(out, sheet, sheet.groups[0].exercises);

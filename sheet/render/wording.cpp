@@ -11,7 +11,8 @@ std::string sheet_caption(const Sheet& sheet, const Spelling& spelling) {
          std::string(sheet_filter_name(sheet)) + " (" +
          std::string(sheet_filter_description(sheet)) + "), " +
          (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen"
-                                     : "Spurpunkte ganzzahlig");
+                                     : "Spurpunkte ganzzahlig") +
+         (sheet.conditions.unreduced ? ", Richtungsvektoren ungek\u00fcrzt" : "");
 }
 
 std::string key_caption(const Sheet& sheet, const SheetGroup& group, const Spelling& spelling) {

@@ -82,7 +82,8 @@ inline std::string key_heading(const SheetGroup& group) {
 
 // "Blattcode K7QM4XRT, Startwert 2026, Werte von -5 bis 5, Filter alle (alle
 // Arten), Spurpunkte ganzzahlig", the two bounds as numbers in the format's
-// mathematics.
+// mathematics; with unreduced directions ", Richtungsvektoren ungekürzt"
+// after it.
 std::string sheet_caption(const Sheet& sheet, const Spelling& spelling);
 
 // The caption of a group's answer key: the sheet's, and with several groups

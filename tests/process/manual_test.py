@@ -33,7 +33,7 @@ ENGLISH_BREAKS = (
 )
 # What users type or read as the programs print it: never broken.
 WHOLE_WORDS = (
-    "spurpunkte", "spurpunkte-blatt", "--brueche", "--anzahl", "--filter", "--format",
+    "spurpunkte", "spurpunkte-blatt", "--brueche", "--ungekuerzt", "--anzahl", "--filter", "--format",
     "--ausgabe", "--version", "keine-oder-unendlich", "latex", "LaTeX", "pdflatex", "aendern",
     "Loesung", "druecken",
 )

@@ -41,7 +41,8 @@ class Streams(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         sheet = json.loads(result.stdout)
         self.assertEqual(list(sheet),
-                         ["seed", "blattcode", "von", "bis", "filter", "brueche", "aufgaben"])
+                         ["seed", "blattcode", "von", "bis", "filter", "brueche", "ungekuerzt",
+                          "aufgaben"])
         self.assertEqual((sheet["seed"], sheet["von"], sheet["bis"]), (8, -9, 9))
         self.assertEqual(len(sheet["aufgaben"]), 5)
         for exercise in sheet["aufgaben"]:
@@ -84,6 +85,24 @@ class Streams(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, b"")
         self.assertIn("drei verschiedene Koordinaten", result.stderr.decode("utf-8"))
+
+    def test_directions_are_reduced_unless_asked_otherwise(self):
+        def factors(*args):
+            sheet = json.loads(run("-s", "5", "-n", "300", "--format", "json", *args).stdout)
+            lines = sheet["aufgaben"]
+            self.assertEqual(len(lines), 300, args)
+            return sheet, [math.gcd(*e["b"]) for e in lines]
+        for args in ((), ("--brueche",), ("--von", "-1000", "--bis", "1000")):
+            sheet, divisors = factors(*args)
+            self.assertEqual(set(divisors), {1}, args)
+            self.assertFalse(sheet["ungekuerzt"])
+        sheet, divisors = factors("--ungekuerzt")
+        self.assertTrue(sheet["ungekuerzt"])
+        self.assertGreater(sum(d > 1 for d in divisors), 30)
+        text = run("-s", "5", "-n", "3", "--ungekuerzt").stdout.decode("utf-8")
+        # The key's caption, wherever its lines wrap.
+        self.assertIn("Spurpunkte ganzzahlig, Richtungsvektoren ungek\u00fcrzt Aufgabe 1",
+                      " ".join(text.split()))
 
 
 CODE_ALPHABET = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ"
@@ -320,6 +339,16 @@ def points_of(a, b):
     return point, tuple(sign * value // divisor for value in b)
 
 
+def shape_of(exercise):
+    """What makes exercises equally hard: each plane's kind of solution, how
+    many single trace points share a place, and the origin on the line."""
+    points = [tuple(p["punkt"]) for p in exercise["spurpunkte"] if p["art"] == "punkt"]
+    a, b = exercise["a"], exercise["b"]
+    through_origin = all(a[i] * b[j] == a[j] * b[i] for i in range(3) for j in range(3))
+    return ([p["art"] for p in exercise["spurpunkte"]], len(points) - len(set(points)),
+            through_origin)
+
+
 class Groups(unittest.TestCase):
     """Versions of one sheet: distinct lines, equally hard, each of K exercises."""
 
@@ -328,7 +357,7 @@ class Groups(unittest.TestCase):
              ("-s", "3", "-n", "5", "--gruppen", "4", "--brueche", "--von", "-20", "--bis", "20"),
              ("-s", "4", "-n", "6", "--gruppen", "2", "--von", "-2", "--bis", "2", "-f", "keine"))
 
-    def test_distinct_lines_with_the_outcomes_of_group_a(self):
+    def test_distinct_lines_with_the_shapes_of_group_a(self):
         for args in self.CASES:
             result = run(*args, "--format", "json")
             self.assertEqual((result.returncode, result.stderr), (0, b""), args)
@@ -340,10 +369,10 @@ class Groups(unittest.TestCase):
             lines = [points_of(e["a"], e["b"]) for g in groups for e in g["aufgaben"]]
             self.assertEqual(len(lines), count * group_count, args)
             self.assertEqual(len(set(lines)), len(lines), args)
-            pattern = [[p["art"] for p in e["spurpunkte"]] for e in groups[0]["aufgaben"]]
+            shapes = [shape_of(e) for e in groups[0]["aufgaben"]]
             for group in groups:
-                self.assertEqual([[p["art"] for p in e["spurpunkte"]] for e in group["aufgaben"]],
-                                 pattern, (args, group["name"]))
+                self.assertEqual([shape_of(e) for e in group["aufgaben"]], shapes,
+                                 (args, group["name"]))
                 for exercise in group["aufgaben"]:
                     for value in exercise["a"] + exercise["b"]:
                         self.assertTrue(sheet["von"] <= value <= sheet["bis"], (args, exercise))
@@ -353,9 +382,6 @@ class Groups(unittest.TestCase):
                         for c in plane.get("punkt", []):
                             self.assertNotIn("/", c, (args, exercise))
                             self.assertTrue(sheet["von"] <= int(c) <= sheet["bis"], args)
-            # Group A is the sheet of one group.
-            single = json.loads(run(*args[:4], *args[6:], "--format", "json").stdout)
-            self.assertEqual(single["aufgaben"], groups[0]["aufgaben"], args)
 
     def test_too_few_lines_for_the_groups_is_status_one(self):
         result = run("-s", "1", "-n", "40", "--gruppen", "6", "--von", "-1", "--bis", "1",
@@ -363,8 +389,16 @@ class Groups(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout), (1, b""))
         self.assertEqual(result.stderr.decode("utf-8"),
                          "spurpunkte-blatt: es gibt zu wenige solche Geraden f\u00fcr 6 Gruppen "
-                         "mit je 40 gleich schweren Aufgaben. Kein Blatt geschrieben; weniger "
-                         "Aufgaben, weniger Gruppen oder andere Grenzen helfen.\n")
+                         "mit je 40 gleich schweren Aufgaben; sie reichen nicht f\u00fcr eine "
+                         "Aufgabe je Gruppe. Kein Blatt geschrieben; andere Grenzen oder ein "
+                         "anderer Filter helfen.\n")
+        result = run("-s", "1", "-n", "100", "--gruppen", "6", "-f", "unendlich")
+        self.assertEqual((result.returncode, result.stdout), (1, b""))
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         "spurpunkte-blatt: es gibt zu wenige solche Geraden f\u00fcr 6 Gruppen "
+                         "mit je 100 gleich schweren Aufgaben; sie reichen f\u00fcr 6 Gruppen mit "
+                         "je 60 Aufgaben oder f\u00fcr 3 Gruppen mit je 100 Aufgaben. Kein Blatt "
+                         "geschrieben.\n")
 
 
 def run_limited(limit, *args, stdout=subprocess.PIPE):

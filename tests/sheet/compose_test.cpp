@@ -15,8 +15,10 @@ struct DrawMessageCase {
   DrawOutcome outcome;
   Impossibility impossibility;
   ExerciseConditions conditions;
-  std::size_t found;
+  std::vector<std::size_t> found;  // lines in each group
   int count;
+  int most_exercises;
+  int most_groups;
   const char* message;
 };
 
@@ -24,105 +26,118 @@ void PrintTo(const DrawMessageCase& c, std::ostream* out) {
   *out << "outcome " << static_cast<int>(c.outcome) << ", impossibility "
        << static_cast<int>(c.impossibility) << ", conditions ";
   PrintTo(c.conditions, out);
-  *out << ", found " << c.found << " of " << c.count;
+  *out << ", " << c.found.size() << " groups of " << c.count << ", at most " << c.most_exercises
+       << " exercises or " << c.most_groups << " groups";
 }
 
 const DrawMessageCase kDrawMessageCases[] = {
-    {DrawOutcome::Complete, Impossibility::None, {}, 10, 10, ""},
+    {DrawOutcome::Complete, Impossibility::None, {}, {10}, 10, 0, 0, ""},
+    {DrawOutcome::Complete, Impossibility::None, {}, {3, 3}, 3, 0, 0, ""},
     {DrawOutcome::AllThereAre,
      Impossibility::None,
      {},
-     36,
+     {36},
      100,
+     0,
+     0,
      "es gibt nur 36 solche Geraden; das Blatt enth\u00e4lt alle."},
     {DrawOutcome::TooRare,
      Impossibility::None,
      {},
-     1,
+     {1},
      10,
+     0,
+     0,
      "passende Geraden sind zu selten; nach 20000000 Versuchen nur 1 von 10 gefunden. Kein "
      "Blatt geschrieben; weniger Aufgaben, andere Grenzen oder --brueche helfen."},
+    {DrawOutcome::TooRare,
+     Impossibility::None,
+     {},
+     {4, 4},
+     5,
+     0,
+     0,
+     "passende Geraden sind zu selten; nach 20000000 Versuchen nur 8 von 10 gefunden. Kein "
+     "Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere Grenzen oder --brueche "
+     "helfen."},
+    // What is short: the exercises, the groups, or both, or the bounds.
+    {DrawOutcome::TooFewForGroups,
+     Impossibility::None,
+     {},
+     {0, 0, 0, 0, 0, 0},
+     100,
+     60,
+     3,
+     "es gibt zu wenige solche Geraden f\u00fcr 6 Gruppen mit je 100 gleich schweren Aufgaben; "
+     "sie reichen f\u00fcr 6 Gruppen mit je 60 Aufgaben oder f\u00fcr 3 Gruppen mit je 100 "
+     "Aufgaben. Kein Blatt geschrieben."},
+    {DrawOutcome::TooFewForGroups,
+     Impossibility::None,
+     {},
+     {0, 0, 0},
+     10,
+     1,
+     1,
+     "es gibt zu wenige solche Geraden f\u00fcr 3 Gruppen mit je 10 gleich schweren Aufgaben; "
+     "sie reichen f\u00fcr 3 Gruppen mit je 1 Aufgabe. Kein Blatt geschrieben."},
+    {DrawOutcome::TooFewForGroups,
+     Impossibility::None,
+     {},
+     {0, 0},
+     1,
+     0,
+     1,
+     "es gibt zu wenige solche Geraden f\u00fcr 2 Gruppen mit je 1 gleich schweren Aufgabe; sie "
+     "reichen nur f\u00fcr ein Blatt ohne Gruppen. Kein Blatt geschrieben; andere Grenzen oder "
+     "ein anderer Filter helfen."},
+    {DrawOutcome::TooFewForGroups,
+     Impossibility::None,
+     {},
+     {0, 0},
+     40,
+     0,
+     0,
+     "es gibt zu wenige solche Geraden f\u00fcr 2 Gruppen mit je 40 gleich schweren Aufgaben; "
+     "sie reichen nicht f\u00fcr eine Aufgabe je Gruppe. Kein Blatt geschrieben; andere Grenzen "
+     "oder ein anderer Filter helfen."},
     {DrawOutcome::Impossible,
      Impossibility::TooFewValues,
      {1, 2},
-     0,
+     {0},
      10,
+     0,
+     0,
      "mit den Werten von 1 bis 2 hat kein Aufpunkt drei verschiedene Koordinaten; es gibt keine "
      "solche Gerade"},
     {DrawOutcome::Impossible,
      Impossibility::FilterNeedsZero,
      {-5, -1},
-     0,
+     {0, 0},
      10,
+     0,
+     0,
      "der Filter braucht den Wert 0, der nicht zwischen -5 und -1 liegt; es gibt keine solche "
      "Gerade"},
     {DrawOutcome::Impossible,
      Impossibility::PointsNeedZero,
      {1, 3},
-     0,
+     {0},
      10,
+     0,
+     0,
      "jeder Spurpunkt hat eine Koordinate 0, die nicht zwischen 1 und 3 liegt; es gibt keine "
      "solche Gerade (mit --brueche sind Spurpunkte au\u00dferhalb der Grenzen erlaubt)"},
 };
 
-TEST(DrawMessage, SaysInGermanWhatTheDrawGave) {
+TEST(DrawMessage, SaysInGermanWhatTheDrawGaveAndWhatIsShort) {
   for (const DrawMessageCase& c : kDrawMessageCases) {
-    Draw draw;
-    draw.outcome = c.outcome;
-    draw.impossibility = c.impossibility;
-    draw.lines.resize(c.found);
-    EXPECT_EQ(draw_message(draw, c.conditions, c.count), c.message) << testing::PrintToString(c);
-  }
-}
-
-struct GroupMessageCase {
-  DrawOutcome outcome;
-  Impossibility impossibility;
-  ExerciseConditions conditions;
-  std::vector<std::size_t> found;  // lines in each group
-  int count;
-  const char* message;
-};
-
-void PrintTo(const GroupMessageCase& c, std::ostream* out) {
-  *out << "outcome " << static_cast<int>(c.outcome) << ", impossibility "
-       << static_cast<int>(c.impossibility) << ", " << c.found.size() << " groups of " << c.count;
-}
-
-const GroupMessageCase kGroupMessageCases[] = {
-    {DrawOutcome::Complete, Impossibility::None, {}, {3, 3}, 3, ""},
-    {DrawOutcome::AllThereAre,
-     Impossibility::None,
-     {},
-     {10, 5, 0},
-     10,
-     "es gibt zu wenige solche Geraden f\u00fcr 3 Gruppen mit je 10 gleich schweren Aufgaben. "
-     "Kein Blatt geschrieben; weniger Aufgaben, weniger Gruppen oder andere Grenzen helfen."},
-    {DrawOutcome::TooRare,
-     Impossibility::None,
-     {},
-     {4, 1},
-     5,
-     "passende Geraden sind zu selten; nach 20000000 Versuchen nur 5 von 10 gefunden. Kein "
-     "Blatt geschrieben; weniger Aufgaben, weniger Gruppen, andere Grenzen oder --brueche "
-     "helfen."},
-    {DrawOutcome::Impossible,
-     Impossibility::FilterNeedsZero,
-     {-5, -1},
-     {0, 0},
-     10,
-     "der Filter braucht den Wert 0, der nicht zwischen -5 und -1 liegt; es gibt keine solche "
-     "Gerade"},
-};
-
-TEST(DrawMessage, SaysWhatADrawOfGroupsGave) {
-  for (const GroupMessageCase& c : kGroupMessageCases) {
     GroupDraw draw;
     draw.outcome = c.outcome;
     draw.impossibility = c.impossibility;
+    draw.most_exercises = c.most_exercises;
+    draw.most_groups = c.most_groups;
     for (const std::size_t found : c.found) draw.groups.emplace_back(found);
-    EXPECT_EQ(group_draw_message(draw, c.conditions, c.count), c.message)
-        << testing::PrintToString(c);
+    EXPECT_EQ(draw_message(draw, c.conditions, c.count), c.message) << testing::PrintToString(c);
   }
 }
 
@@ -133,6 +148,8 @@ struct PlaneMessageCase {
   std::vector<std::size_t> found;  // planes in each group
   int count;
   const char* message;
+  int most_exercises = 0;
+  int most_groups = 0;
 };
 
 const PlaneMessageCase kPlaneMessageCases[] = {
@@ -143,13 +160,15 @@ const PlaneMessageCase kPlaneMessageCases[] = {
      {39},
      50,
      "es gibt nur 39 solche Ebenen; das Blatt enth\u00e4lt alle."},
-    {DrawOutcome::AllThereAre,
+    {DrawOutcome::TooFewForGroups,
      PlaneImpossibility::None,
      {},
-     {10, 4},
+     {0, 0},
      10,
-     "es gibt zu wenige solche Ebenen f\u00fcr 2 Gruppen mit je 10 gleich schweren Aufgaben. "
-     "Kein Blatt geschrieben; weniger Aufgaben, weniger Gruppen oder andere Grenzen helfen."},
+     "es gibt zu wenige solche Ebenen f\u00fcr 2 Gruppen mit je 10 gleich schweren Aufgaben; sie "
+     "reichen f\u00fcr 2 Gruppen mit je 7 Aufgaben. Kein Blatt geschrieben.",
+     7,
+     1},
     {DrawOutcome::TooRare,
      PlaneImpossibility::None,
      {},
@@ -186,6 +205,8 @@ TEST(DrawMessage, SaysWhatADrawOfPlanesGave) {
     PlaneGroupDraw draw;
     draw.outcome = c.outcome;
     draw.impossibility = c.impossibility;
+    draw.most_exercises = c.most_exercises;
+    draw.most_groups = c.most_groups;
     for (const std::size_t found : c.found) draw.groups.emplace_back(found);
     EXPECT_EQ(plane_draw_message(draw, c.conditions, c.count), c.message)
         << static_cast<int>(c.outcome) << " " << static_cast<int>(c.impossibility);
@@ -274,6 +295,33 @@ TEST(ComposeSheet, CountsTheGroupsAndExercisesOfTheSheetMade) {
     EXPECT_EQ(result.group_count, c.group_count) << testing::PrintToString(c);
     EXPECT_EQ(result.exercise_count, c.exercise_count) << testing::PrintToString(c);
   }
+}
+
+// Class tests that exist are made, for every seed: group A takes only
+// shapes with a line left for every group.
+TEST(ComposeSheet, MakesEveryGroupSheetThatExists) {
+  struct Call {
+    std::vector<std::string_view> arguments;
+    std::uint64_t seeds;
+  };
+  const Call calls[] = {
+      {{"-n", "10", "--gruppen", "6"}, 60},
+      {{"-n", "20", "--gruppen", "6", "-f", "unendlich"}, 30},
+      {{"--gruppen", "4", "-n", "10", "-f", "unendlich"}, 100},
+      {{"-n", "60", "--gruppen", "6", "-f", "unendlich"}, 10},
+  };
+  for (const Call& call : calls) {
+    for (std::uint64_t seed = 1; seed <= call.seeds; ++seed) {
+      const std::string seed_text = std::to_string(seed);
+      std::vector<std::string_view> arguments = {"-s", seed_text, "--format", "json"};
+      arguments.insert(arguments.end(), call.arguments.begin(), call.arguments.end());
+      const SheetRunResult result = compose_sheet(arguments);
+      ASSERT_EQ(result.status, kExitSheet) << seed_text << ": " << result.messages;
+      ASSERT_EQ(result.messages, "");
+    }
+  }
+  // Seed 53 of six groups of ten was once refused.
+  EXPECT_EQ(compose_sheet({{"-s", "53", "-n", "10", "--gruppen", "6"}}).status, kExitSheet);
 }
 
 // Every row renders its own format; the names and extensions tell them apart.

@@ -72,6 +72,11 @@ const FormCase kFormCases[] = {
     {{"--Br\u00fcche"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
     {{"--BR\u00dcCHE"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
     {{"--bru\u0308che"}, with([](SheetOptions& o) { o.conditions.fractions = true; })},
+    {{"--ungekuerzt"}, with([](SheetOptions& o) { o.conditions.unreduced = true; })},
+    {{"--Ungek\u00fcrzt", "--brueche"}, with([](SheetOptions& o) {
+       o.conditions.unreduced = true;
+       o.conditions.fractions = true;
+     })},
     {{"--format", "json"}, with([](SheetOptions& o) { o.format = SheetFormat::Json; })},
     {{"--format=LaTeX"}, with([](SheetOptions& o) { o.format = SheetFormat::Latex; })},
     {{"--FORMAT", "Html"}, with([](SheetOptions& o) { o.format = SheetFormat::Html; })},
@@ -446,6 +451,9 @@ const ErrorCase kErrorCases[] = {
     {{"--thema", "ebenen", "--filter", "urprung"},
      "\u201e--filter\u201c: unbekannter Filter f\u00fcr Ebenen \u201eurprung\u201c (meinten Sie "
      "\u201eursprung\u201c?)"},
+    {{"--ungekuerzt", "--thema", "ebenen"},
+     "\u201e--ungekuerzt\u201c gilt nur f\u00fcr Geraden; die Richtungsvektoren der Spurgeraden "
+     "von Ebenen sind immer gek\u00fcrzt"},
     {{"--thema", "ebenen", "--bis", "1000001"},
      "\u201e--von\u201c und \u201e--bis\u201c liegen f\u00fcr Ebenen ohne \u201e--brueche\u201c "
      "zwischen -1000000 und 1000000, nicht von -5 bis 1000001"},

@@ -23,7 +23,7 @@ inline void PrintTo(const Fraction& x, std::ostream* out) {
 
 inline void PrintTo(const ExerciseConditions& c, std::ostream* out) {
   *out << "{" << c.lower << ".." << c.upper << ", mode " << static_cast<int>(c.mode)
-       << (c.fractions ? ", fractions}" : "}");
+       << (c.fractions ? ", fractions" : "") << (c.unreduced ? ", unreduced}" : "}");
 }
 
 // The arguments of a command line, each in quotes.

@@ -28,6 +28,9 @@ function cli(args) {
   return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString("utf8") };
 }
 
+// The sheet code of a seed, as spurpunkte-blatt states it.
+const sheetCode = (seed) => JSON.parse(cli(["-n", "1", "-s", seed, "--format", "json"]).stdout).blattcode;
+
 function executable(name) {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
     const candidate = path.join(dir, name);
@@ -36,7 +39,8 @@ function executable(name) {
   throw new Error(`${name} not on PATH`);
 }
 
-// The page's fields and the options of spurpunkte-blatt they stand for.
+// The page's fields and the options of spurpunkte-blatt they stand for, in
+// the page's order; an `optional` field left empty leaves its option out.
 const kFields = [
   { id: "anzahl", option: "--anzahl" },
   { id: "gruppen", option: "--gruppen", select: true },
@@ -48,6 +52,7 @@ const kFields = [
   { id: "teil", option: "--teil", select: true },
   { id: "brueche", option: "--brueche", flag: true },
   { id: "rechenweg", option: "--ohne-rechenweg", flag: true, inverted: true },
+  { id: "punkte", option: "--punkte", optional: true },
   { id: "seed", option: "--seed" },
 ];
 
@@ -126,6 +131,7 @@ function spelledOut(values, format) {
   const args = [];
   for (const field of kFields) {
     const value = values[field.id];
+    if (field.optional && value === "") continue;
     if (!field.flag) args.push(field.option, value);
     else if (value !== Boolean(field.inverted)) args.push(field.option);
   }
@@ -220,8 +226,8 @@ describe("the page", () => {
       brueche: true },
     { anzahl: "1000", seed: "8", von: "0", bis: "2" },
     { anzahl: "3", seed: "4", gruppen: "2" },
-    { anzahl: "3", seed: "4", rechenweg: false },
-    { anzahl: "3", seed: "4", teil: "aufgaben", gruppen: "3" },
+    { anzahl: "3", seed: "4", rechenweg: false, punkte: "7" },
+    { anzahl: "3", seed: "4", teil: "aufgaben", gruppen: "3", punkte: "100" },
     { anzahl: "3", seed: "4", teil: "loesungen", rechenweg: false },
     { anzahl: "2", seed: "12", gruppen: "6", brueche: true },
     // Planes: the default filter, each other one, with groups.
@@ -244,6 +250,7 @@ describe("the page", () => {
       const notice = expected.stderr.replace(/^spurpunkte-blatt: (.)/, (_, first) => first.toUpperCase()).trim();
       assert.equal(await page.$eval("#blatt-hinweis", (p) => p.textContent), notice, label);
       assert.equal(await page.$eval("#benutzter-startwert", (o) => o.value), form.seed, label);
+      assert.equal(await page.$eval("#blattcode", (o) => o.value), sheetCode(form.seed), label);
       assert.deepEqual(page.errors, []);
       await context.close();
     }
@@ -309,8 +316,8 @@ describe("the page", () => {
   // as the command line does when asked without part and steps.
   const kDownloadCases = [
     { anzahl: "3", seed: "2026", brueche: true },
-    { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben" },
-    { anzahl: "2", seed: "31", teil: "loesungen", rechenweg: false },
+    { anzahl: "2", seed: "2026", gruppen: "2", teil: "aufgaben", punkte: "12" },
+    { anzahl: "2", seed: "31", teil: "loesungen", rechenweg: false, punkte: "99" },
     { anzahl: "2", seed: "31", gruppen: "3", rechenweg: false, filter: "keine" },
     { anzahl: "2", seed: "26", thema: "ebenen", filter: "alle", brueche: true },
   ];
@@ -338,12 +345,100 @@ describe("the page", () => {
         const saved = await download(page);
         assert.ok(saved.bytes.equals(expected.stdout), `${label}: the download differs from the command line`);
         assert.equal(await messageAt(page, "format"), "", label);
-        // Named for its part; the students' part does not name the seed.
+        // Named for its part and by the sheet code, never by the seed.
         const part = whole ? "blatt" : { beide: "blatt", aufgaben: "aufgaben", loesungen: "loesungen" }[values.teil];
-        assert.match(saved.name, new RegExp(`^spurpunkte-${part}-`), label);
-        assert.equal(saved.name.includes(values.seed), part !== "aufgaben", label);
+        const extension = { text: "txt", json: "json", latex: "tex", html: "html", moodle: "xml" }[format];
+        assert.equal(saved.name, `spurpunkte-${part}-${sheetCode(values.seed)}.${extension}`, label);
       }
     }
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  // A paper test and its key, downloaded one after the other as a teacher
+  // does, with a seed the page draws: one draw, one code, and nothing of
+  // the students' file that leads to the key.
+  test("downloads the tasks, then the key of the same draw, both with its code; the tasks without the seed", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    const formats = await page.$$eval("#format option", (options) => options.map((o) => o.value));
+    const withParts = formats.filter((format) =>
+      cli(["-n", "1", "-s", "1", "--teil", "aufgaben", "--format", format]).status === 0);
+    assert.ok(withParts.length >= 3, withParts.join(" "));
+    await makeSheet(page, { anzahl: "5", gruppen: "2", seed: "", teil: "aufgaben" });
+    const seed = await page.$eval("#benutzter-startwert", (o) => o.value);
+    const code = await page.$eval("#blattcode", (o) => o.value);
+    assert.match(code, /^[2-9A-HJ-NP-Z]{8}$/);
+    assert.equal(code, sheetCode(seed));
+    const tasks = {};
+    for (const format of withParts) {
+      await page.selectOption("#format", format);
+      tasks[format] = await download(page);
+    }
+    await page.selectOption("#teil", "loesungen");
+    await settled(page);
+    assert.equal(await page.$eval("#benutzter-startwert", (o) => o.value), seed);
+    for (const format of withParts) {
+      const label = `${format}, seed ${seed}`;
+      await page.selectOption("#format", format);
+      const key = await download(page);
+      const values = await formValues(page);
+      const [taskText, keyText] = [tasks[format].bytes.toString("utf8"), key.bytes.toString("utf8")];
+      assert.ok(tasks[format].bytes.equals(cli(spelledOut({ ...values, teil: "aufgaben" }, format)).stdout), label);
+      assert.ok(key.bytes.equals(cli(spelledOut(values, format)).stdout), label);
+      assert.ok(taskText.includes(`Blattcode ${code}`), label);
+      assert.ok(keyText.includes(`Blattcode ${code}`), label);
+      assert.ok(keyText.includes(seed), label);
+      assert.ok(!taskText.includes(seed), `${label}: the tasks hold the seed`);
+      assert.doesNotMatch(taskText, /Startwert/i, label);
+      assert.ok(!tasks[format].name.includes(seed), label);
+      assert.match(tasks[format].name, new RegExp(`^spurpunkte-aufgaben-${code}\\.`), label);
+      assert.match(key.name, new RegExp(`^spurpunkte-loesungen-${code}\\.`), label);
+    }
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  // Points that the sheet takes but Moodle cannot share among its planes:
+  // the message beside the field, where the focus goes, the button saying
+  // which field; another format or a new value takes the message away.
+  test("refuses a Moodle download of points Moodle cannot share, beside the points' field", async () => {
+    const context = await newContext({ viewport: { width: 400, height: 800 } });
+    const page = await openPage(context);
+    // The range the core's option table gives.
+    assert.match(await page.$eval("#punkte-hinweis", (p) => p.textContent), /\b1 bis 100\b/);
+    await makeSheet(page, { anzahl: "2", seed: "41", punkte: "10" });
+    assert.equal(await state(page), "fertig");
+    await assertSheet(page, cli(["-n", "2", "-s", "41", "--punkte", "10", "--format", "html"]).stdout, "");
+    assert.equal(cli(["-n", "2", "-s", "41", "--punkte", "10", "--format", "moodle"]).status, 2);
+    await page.selectOption("#format", "moodle");
+    let downloads = 0;
+    page.on("download", () => ++downloads);
+    await page.click("#herunterladen");
+    await page.waitForFunction(() => document.getElementById("format-fehler").textContent !== "");
+    assert.equal(downloads, 0);
+    const messages = Object.fromEntries(await allMessages(page));
+    assert.deepEqual(Object.keys(messages).sort(), ["format", "punkte"]);
+    assert.match(messages.punkte, /^\u201ePunkte je Aufgabe\u201c: in Moodle .* durch 3 teilbar und mindestens 9 sein, nicht \u201e10\u201c$/);
+    assert.equal(messages.format, "Nicht heruntergeladen: bitte \u201ePunkte je Aufgabe\u201c berichtigen.");
+    for (const text of Object.values(messages)) assert.doesNotMatch(text, /--/);
+    assert.deepEqual(await page.$$eval("[aria-invalid]", (inputs) => inputs.map((i) => i.id)), ["punkte"]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "punkte");
+    const box = await page.$eval("#punkte-fehler", (p) => p.getBoundingClientRect().toJSON());
+    assert.ok(box.top >= 0 && box.bottom <= 800, `the message stands at ${JSON.stringify(box)}`);
+    // HTML takes these points: the messages go.
+    await page.selectOption("#format", "html");
+    assert.deepEqual(await allMessages(page), []);
+    assert.ok((await download(page)).bytes.equals(
+      cli(["-n", "2", "-s", "41", "--punkte", "10", "--format", "html"]).stdout));
+    // Points Moodle can share: the quiz of the same sheet.
+    await page.selectOption("#format", "moodle");
+    await page.fill("#punkte", "12");
+    await page.press("#punkte", "Tab");
+    await settled(page);
+    const saved = await download(page);
+    assert.ok(saved.bytes.equals(cli(["-n", "2", "-s", "41", "--punkte", "12", "--format", "moodle"]).stdout));
+    assert.deepEqual(await allMessages(page), []);
     assert.deepEqual(page.errors, []);
     await context.close();
   });
@@ -386,7 +481,7 @@ describe("the page", () => {
     const context = await newContext();
     const page = await openPage(context);
     const first = { anzahl: "5", seed: "123", von: "-4", bis: "6", filter: "unendlich", gruppen: "2",
-                    teil: "aufgaben", brueche: true, rechenweg: false };
+                    teil: "aufgaben", brueche: true, rechenweg: false, punkte: "6" };
     await makeSheet(page, first);
     const firstBody = await shownBody(page);
     const firstValues = await formValues(page);
@@ -419,6 +514,8 @@ describe("the page", () => {
     assert.equal(copied, address);
     await page.click("#startwert-kopieren");
     assert.equal(await page.evaluate(() => window.copied), "123");
+    await page.click("#blattcode-kopieren");
+    assert.equal(await page.evaluate(() => window.copied), sheetCode("123"));
     const colleague = await newContext();
     const elsewhere = await openPage(colleague, copied);
     assert.deepEqual(await formValues(elsewhere), firstValues);
@@ -516,6 +613,13 @@ describe("the page", () => {
               seed: "\u201eStartwert\u201c erwartet eine ganze Zahl von 0 bis 9007199254740991, nicht \u201e9007199254740992\u201c" } },
     { form: { bis: "99999999999" },
       says: { bis: "\u201eGr\u00f6\u00dfter Wert\u201c: \u201e99999999999\u201c liegt au\u00dferhalb von -2147483648 bis 2147483647" } },
+    { form: { punkte: "0", anzahl: "x" },
+      says: { anzahl: "\u201eAnzahl der Aufgaben\u201c erwartet eine ganze Zahl, nicht \u201ex\u201c",
+              punkte: "\u201ePunkte je Aufgabe\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e0\u201c" } },
+    { form: { punkte: "101" },
+      says: { punkte: "\u201ePunkte je Aufgabe\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e101\u201c" } },
+    { form: { punkte: "drei" },
+      says: { punkte: "\u201ePunkte je Aufgabe\u201c erwartet eine ganze Zahl, nicht \u201edrei\u201c" } },
     { form: { von: "1", bis: "1" },
       says: { erstellen: "Mit den Werten von 1 bis 1 hat kein Aufpunkt drei verschiedene Koordinaten; es gibt keine solche Gerade" } },
     { form: { von: "1", bis: "5", filter: "keine" },
@@ -530,7 +634,7 @@ describe("the page", () => {
     const page = await openPage(context);
     for (const c of kInvalidCases) {
       const label = JSON.stringify(c.form);
-      await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle" });
+      await makeSheet(page, { seed: "1", anzahl: "2", von: "-5", bis: "5", filter: "alle", punkte: "" });
       assert.equal(await state(page), "fertig", label);
       await makeSheet(page, c.form);
       assert.equal(await state(page), "veraltet", label);
@@ -596,7 +700,7 @@ describe("the page", () => {
     await settled(page);
     await assertSheet(page, cli(["-n", "2", "-s", "31", "--format", "html"]).stdout, "");
     await page.keyboard.press("Tab");
-    assert.equal(await page.evaluate(() => document.activeElement.id), "startwert-kopieren");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "blattcode-kopieren");
     await context.close();
   });
 
@@ -633,6 +737,7 @@ describe("the page", () => {
       await page.emulateMedia({ media: "screen" });
       assert.deepEqual(pressed, direct.pages, `${label}: Ctrl+P`);
       assert.equal(pressed.some((text) => text.includes("L\u00f6sungen")), c.key, label);
+      assert.equal(pressed.some((text) => text.includes("Startwert")), c.key, label);
 
       const address = page.url();
       await page.click("#drucken");

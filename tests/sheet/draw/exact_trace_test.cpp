@@ -81,9 +81,9 @@ TEST(ExactTracePoints, LieOnTheLineAndInTheirPlane) {
         ExerciseConditions{-5, 5, SelectionMode::NoOrInfinite, false},
         ExerciseConditions{-30, 30, SelectionMode::NoSolutions, true}}) {
     RandomSource random = seeded_random_source(99);
-    const Draw draw = draw_lines(conditions, 200, random);
-    ASSERT_EQ(draw.lines.size(), 200u);
-    lines.insert(lines.end(), draw.lines.begin(), draw.lines.end());
+    const GroupDraw draw = draw_groups(conditions, 1, 200, random);
+    ASSERT_EQ(draw.groups[0].size(), 200u);
+    lines.insert(lines.end(), draw.groups[0].begin(), draw.groups[0].end());
   }
   for (const WholeLine& line : lines) {
     SCOPED_TRACE(testing::PrintToString(line));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -178,7 +179,7 @@ TEST(DrawPlaneGroups, SamplesWideBoundsUniformly) {
 }
 
 // Every later group repeats group A's shapes position by position, no
-// plane twice in all groups, and group A is the one group's draw.
+// plane twice in all groups.
 TEST(DrawPlaneGroups, MakesGroupsOfEqualShape) {
   const PlaneConditions cases[] = {
       {-5, 5, PlaneFilter::General, false},
@@ -201,7 +202,6 @@ TEST(DrawPlaneGroups, MakesGroupsOfEqualShape) {
       }
     }
     EXPECT_EQ(all.size(), std::size_t{kMaxGroups} * 8);
-    EXPECT_EQ(draw.groups[0], draw_one_group(conditions, 8, 5).groups[0]);
   }
 }
 
@@ -222,24 +222,50 @@ TEST(DrawPlaneGroups, DrawsLaterGroupsUniformlyFromTheirShape) {
   }
 }
 
-// x3 = 0 has no other plane of its shape: listing knows it from the list,
-// sampling from the shape, at once instead of after every try.
-TEST(DrawPlaneGroups, SaysWhenAShapeHasTooFewPlanesForTheGroups) {
+// x3 = 0 is the only plane of its shape: with groups, neither path ever
+// gives a coordinate plane, and both still find their groups.
+TEST(DrawPlaneGroups, NeverGivesGroupsACoordinatePlane) {
   for (const PlaneConditions& conditions :
        {PlaneConditions{-3, 3, PlaneFilter::ThroughOrigin, false},
         PlaneConditions{-12, 12, PlaneFilter::ThroughOrigin, false}}) {
     SCOPED_TRACE(testing::PrintToString(conditions));
-    std::uint64_t seed = 0;
-    while (draw_one_group(conditions, 1, seed).groups[0][0] != WholePlane{{0, 0, 1}, 0}) ++seed;
-    RandomSource random = seeded_random_source(seed);
-    const PlaneGroupDraw draw =
-        draw_plane_groups(conditions, 2, 1, random, DrawStrategy::Automatic, 1000);
-    EXPECT_EQ(draw.outcome, DrawOutcome::AllThereAre);
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+      RandomSource random = seeded_random_source(seed);
+      const PlaneGroupDraw draw = draw_plane_groups(conditions, 2, 30, random);
+      ASSERT_EQ(draw.outcome, DrawOutcome::Complete) << seed;
+      for (const std::vector<WholePlane>& group : draw.groups) {
+        for (const WholePlane& plane : group) {
+          const auto zeros = std::count(plane.normal.begin(), plane.normal.end(), 0);
+          EXPECT_FALSE(plane.d == 0 && zeros == 2) << testing::PrintToString(plane);
+        }
+      }
+    }
   }
-  // Two groups of 20 from 39 planes.
+}
+
+// -1..1 without fractions holds 39 planes; of each shape, as many as two
+// groups can share, counted by brute force, make the most exercises.
+TEST(DrawPlaneGroups, SaysWhatThePlanesSufficeForWhenGroupsAreShort) {
+  const PlaneConditions conditions{-1, 1, PlaneFilter::All, false};
+  std::map<std::size_t, int> by_shape;
+  for (const WholePlane& plane : brute_force_planes(conditions)) {
+    ++by_shape[shape_index(plane_shape(plane))];
+  }
+  const auto most = [&](int groups) {
+    int exercises = 0;
+    for (const auto& [shape, planes] : by_shape) exercises += planes / groups;
+    return exercises;
+  };
+  ASSERT_LT(most(2), 20);
   RandomSource random = seeded_random_source(1);
-  const PlaneGroupDraw draw = draw_plane_groups({-1, 1, PlaneFilter::All, false}, 2, 20, random);
-  EXPECT_EQ(draw.outcome, DrawOutcome::AllThereAre);
+  const PlaneGroupDraw draw = draw_plane_groups(conditions, 2, 20, random);
+  EXPECT_EQ(draw.outcome, DrawOutcome::TooFewForGroups);
+  EXPECT_EQ(draw.most_exercises, most(2));
+  EXPECT_EQ(draw.most_groups, 1);  // 20 of the 39 make a sheet without groups
+  for (const std::vector<WholePlane>& group : draw.groups) EXPECT_TRUE(group.empty());
+  // As many as there are exercises for: complete.
+  RandomSource again = seeded_random_source(1);
+  EXPECT_EQ(draw_plane_groups(conditions, 2, most(2), again).outcome, DrawOutcome::Complete);
 }
 
 }  // namespace
