@@ -236,8 +236,7 @@ void check(std::string_view bytes) {
   }
   // Where the draw above gave up early, the program's own draw would go on.
   if (!as_the_program || draw.outcome == DrawOutcome::TooRare) return;
-  check_composed(compose_sheet(arguments), options, draw.lines.size(), draw.outcome, asked,
-                 asked_key);
+  check_composed(compose_sheet(arguments), options, draw.outcome, asked, asked_key);
 }
 
 }  // namespace
