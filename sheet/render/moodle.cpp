@@ -184,12 +184,12 @@ std::string padded_number(std::size_t number, std::size_t count) {
   return std::string(digits - std::min(digits, text.size()), '0') + text;
 }
 
-// What the sheet was made from, as short as a category name can say it:
-// "Startwert 2026, Werte -5 bis 5, Filter alle, ganzzahlig, 2 Gruppen".
-std::string sheet_label(const Sheet& sheet) {
-  // Planes say so; lines keep the names they always had.
+// What the sheet was made from, as short as a category name can say it, after
+// `made_from`: "Startwert 2026, Werte -5 bis 5, Filter alle, ganzzahlig, 2 Gruppen";
+// planes say so first, lines keep the names they always had.
+std::string sheet_label(const Sheet& sheet, const std::string& made_from) {
   std::string label = sheet.topic == Topic::Planes ? "Ebenen, " : "";
-  label += seed_words(sheet) + ", Werte " + std::to_string(sheet.conditions.lower) + " bis " +
+  label += made_from + ", Werte " + std::to_string(sheet.conditions.lower) + " bis " +
            std::to_string(sheet.conditions.upper) + ", Filter " +
            std::string(sheet_filter_name(sheet)) + ", " +
            (sheet.conditions.fractions ? "mit Br\u00fcchen" : "ganzzahlig");
@@ -198,15 +198,16 @@ std::string sheet_label(const Sheet& sheet) {
 }
 
 // The same for an idnumber, which Moodle keeps unique within a category:
-// "spurpunkte-s2026-w-5..5-alle-ganz-2gruppen". With the largest seed, bounds,
-// filter name and group count, and "-a1000-f" after it, it takes 99 of the
-// 100 characters Moodle allows.
+// "spurpunkte-MDRJABAZ-w-5..5-alle-ganz-2gruppen", by the sheet code: names and
+// idnumbers can show in views of a quiz, so they do not carry the seed. With
+// the widest bounds, the longest filter name and the group count, and
+// "-a1000-f" after it, it takes 90 of the 100 characters Moodle allows.
 std::string sheet_id(const Sheet& sheet) {
   // The filters of planes are at most 9 characters, 11 fewer than a line's
   // longest: room for "ebenen-".
   std::string id =
-      std::string(sheet.topic == Topic::Planes ? "spurpunkte-ebenen-s" : "spurpunkte-s") +
-      std::to_string(sheet.seed) + "-w" + std::to_string(sheet.conditions.lower) + ".." +
+      std::string(sheet.topic == Topic::Planes ? "spurpunkte-ebenen-" : "spurpunkte-") +
+      sheet.code + "-w" + std::to_string(sheet.conditions.lower) + ".." +
       std::to_string(sheet.conditions.upper) + "-" + std::string(sheet_filter_name(sheet)) +
       (sheet.conditions.fractions ? "-brueche" : "-ganz");
   if (sheet.groups.size() > 1) id += "-" + std::to_string(sheet.groups.size()) + "gruppen";
@@ -233,7 +234,7 @@ QuestionNames question_names(const Sheet& sheet, const SheetGroup& group, std::s
     names.idnumber += "-";
     names.idnumber += static_cast<char>(group.name.back() - 'A' + 'a');
   }
-  names.name += " (" + sheet_label(sheet) + ")";
+  names.name += " (" + sheet_label(sheet, code_words(sheet)) + ")";
   return names;
 }
 
@@ -330,8 +331,8 @@ std::string render_moodle(const Sheet& sheet) {
   style.field_width = widest_spelling(sheet);
 
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  const std::string path =
-      "$course$/" + std::string(topic_info(sheet.topic).category) + "/" + sheet_label(sheet);
+  const std::string path = "$course$/" + std::string(topic_info(sheet.topic).category) + "/" +
+                           sheet_label(sheet, seed_words(sheet));
   const std::string caption = sheet_caption(sheet, kPlainSpelling);
   append_category(out, path, caption);
   if (sheet.groups.size() == 1) {

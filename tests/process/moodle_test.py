@@ -146,9 +146,11 @@ def roundings(value):
     return {c for c in (low, high) if abs(c - value) <= Fraction(1, 200)}
 
 
-def label(key):
+def label(key, made_from=None):
+    """What the sheet was made from, after the seed's words or `made_from`."""
     fractions = "mit Br\u00fcchen" if key["brueche"] else "ganzzahlig"
-    text = (f"Startwert {key['seed']}, Werte {key['von']} bis {key['bis']}, "
+    made_from = made_from or f"Startwert {key['seed']}"
+    text = (f"{made_from}, Werte {key['von']} bis {key['bis']}, "
             f"Filter {key['filter']}, {fractions}")
     groups = len(groups_of(key))
     return text + (f", {groups} Gruppen" if groups > 1 else "")
@@ -203,8 +205,13 @@ class MoodleQuestions(unittest.TestCase):
             question, exercise = cloze[position], groups[g][n]
             group = f", Gruppe {'ABCDEF'[g]}" if len(groups) > 1 else ""
             with self.subTest(args=args, exercise=n + 1, group=g):
+                # Names can show in views of a quiz: the code, not the seed.
                 self.assertEqual(names[position],
-                                 f"Spurpunkte \u2013 Aufgabe {n + 1:02d}{group} ({label(key)})")
+                                 f"Spurpunkte \u2013 Aufgabe {n + 1:02d}{group} "
+                                 f"({label(key, 'Blattcode ' + key['blattcode'])})")
+                self.assertTrue(idnumbers[position].startswith(
+                    f"spurpunkte-{key['blattcode']}-w{key['von']}..{key['bis']}-"),
+                    idnumbers[position])
                 text = question.findtext("questiontext/text")
                 self.assertEqual(ROUNDED in text, fractions)
                 self.assertIn(ZERO_WHERE_NO_POINT, text)
