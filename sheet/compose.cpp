@@ -218,6 +218,9 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   result.exercise_count = static_cast<int>(sheet.groups[0].exercises.size());
   sheet.worked_steps = options.worked_steps;
   sheet.points = options.points;
+  sheet.title = options.title;
+  sheet.room_cm = options.room_cm;
+  sheet.drawing_task = options.drawing_task;
   const auto render = format_info(options.format).render;
   result.output_path = options.output_path;
   if (options.separate_files) {

@@ -9,8 +9,10 @@
 #include "sheet/draw/plane_filters.hpp"
 #include "sheet/file_names.hpp"
 #include "sheet/quoted.hpp"
+#include "sheet/render/latex_text.hpp"
 #include "sheet/render/moodle.hpp"
 #include "sheet/render/text_width.hpp"
+#include "sheet/render/utf8.hpp"
 #include "sheet/render/wording.hpp"
 #include "sheet/typed_names.hpp"
 
@@ -32,6 +34,9 @@ enum class Option {
   SeparateFiles,
   Format,
   Output,
+  Title,
+  Room,
+  DrawingTask,
   Help,
   Version,
   Topic
@@ -59,6 +64,9 @@ constexpr OptionName kOptions[] = {
     {"getrennt", 0, Option::SeparateFiles, false},
     {"format", 0, Option::Format, true},
     {"ausgabe", 'o', Option::Output, true},
+    {"titel", 0, Option::Title, true},
+    {"platz", 0, Option::Room, true},
+    {"zeichnen", 0, Option::DrawingTask, false},
     {"hilfe", 'h', Option::Help, false},
     {"help", 0, Option::Help, false},
     {"version", 0, Option::Version, false},
@@ -274,6 +282,36 @@ bool apply_part(SheetOptions* options, const std::string& name, std::string_view
   return true;
 }
 
+// The title as the teacher typed it: one line of at most kMaxTitleCharacters
+// characters of UTF-8, not only spaces.
+bool apply_title(SheetOptions* options, const std::string& name, std::string_view value,
+                 std::string* error) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < value.size(); ++characters) {
+    const Utf8Character c = utf8_character(value, at);
+    if (c.length == 0) {
+      *error = name + " erwartet Text in UTF-8, nicht " + quoted(value);
+      return false;
+    }
+    if (control_character(c.code)) {
+      *error = name + ": der Titel muss eine Zeile ohne Steuerzeichen sein, nicht " + quoted(value);
+      return false;
+    }
+    at += c.length;
+  }
+  if (value.find_first_not_of(' ') == std::string_view::npos) {
+    *error = name + " braucht einen Text";
+    return false;
+  }
+  if (characters > kMaxTitleCharacters) {
+    *error = name + ": der Titel darf h\u00f6chstens " + std::to_string(kMaxTitleCharacters) +
+             " Zeichen lang sein, nicht " + std::to_string(characters);
+    return false;
+  }
+  options->title = std::string(value);
+  return true;
+}
+
 // Applies one option's value; `name` is the option as messages show it.
 bool apply(SheetOptions* options, const OptionName& o, std::string_view name_shown,
            std::string_view value, std::string* error) {
@@ -319,6 +357,14 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
       return apply_count(&options->points, kMaxPoints, "die Punktzahl", name, value, error);
     case Option::SeparateFiles:
       options->separate_files = true;
+      return true;
+    case Option::Title:
+      return apply_title(options, name, value, error);
+    case Option::Room:
+      return apply_count(&options->room_cm, kMaxRoomCm, "der Platz in Zentimetern", name, value,
+                         error);
+    case Option::DrawingTask:
+      options->drawing_task = true;
       return true;
     case Option::Help:
       options->action = SheetAction::ShowHelp;
@@ -396,6 +442,8 @@ bool check_parts(const SheetOptions& options, bool output_given, std::string* er
     const char* const needless = options.part != SheetPart::Both ? "--teil"
                                  : !options.worked_steps         ? "--ohne-rechenweg"
                                  : options.separate_files        ? "--getrennt"
+                                 : options.room_cm != 0          ? "--platz"
+                                 : options.drawing_task          ? "--zeichnen"
                                                                  : nullptr;
     if (needless != nullptr) {
       *error = quoted(needless) + " gilt nur f\u00fcr die Formate " + formats_with_parts() +
@@ -544,6 +592,12 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
              std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
              std::to_string(kMinMoodlePoints) + " sein, nicht " +
              quoted(std::to_string(options->points));
+    return false;
+  }
+  std::string character;
+  if (options->format == SheetFormat::Latex && !latex_can_set(options->title, &character)) {
+    *error = "\u201e--titel\u201c: LaTeX kann das Zeichen " + quoted(character) +
+             " nicht setzen (--format html kann es)";
     return false;
   }
   return true;
@@ -702,6 +756,27 @@ std::string class_help() {
                             std::to_string(kDefaultMoodlePoints) + ")");
 }
 
+// What makes a sheet a test paper.
+std::string test_paper_help() {
+  const std::string for_parts = "; f\u00fcr " + formats_with_parts();
+  return help_paragraph("      --titel TEXT   ",
+                        "Titel beider Teile statt \u201e" + std::string(kTitle) +
+                            "\u201c, eine Zeile von h\u00f6chstens " +
+                            std::to_string(kMaxTitleCharacters) + " Zeichen") +
+         help_paragraph("      --punkte N     ",
+                        "N Bewertungseinheiten (BE) je Aufgabe, 1 bis " +
+                            std::to_string(kMaxPoints) +
+                            ", neben jeder Aufgabe, die Summe unter der letzten und in den "
+                            "L\u00f6sungen") +
+         help_paragraph("      --platz N      ", "N cm Rechenkaros unter jeder Aufgabe, 1 bis " +
+                                                     std::to_string(kMaxRoomCm) +
+                                                     " (im Text N Leerzeilen)" + for_parts) +
+         help_paragraph("      --zeichnen     ",
+                        "zu jeder Aufgabe \u201e" + std::string(kDrawingTask) +
+                            "\u201c und ein leeres Koordinatensystem dazu (im Text nur der Satz)" +
+                            for_parts);
+}
+
 }  // namespace
 
 std::string sheet_usage() {
@@ -719,7 +794,7 @@ std::string sheet_usage() {
          "                     zwischen --von und --bis\n"
          "      --ungekuerzt   auch Richtungsvektoren mit gemeinsamem Teiler wie\n"
          "                     (2, -4, 6); sonst sind sie gek\u00fcrzt\n" +
-         class_help() + format_help() + output_help() +
+         class_help() + test_paper_help() + format_help() + output_help() +
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"
          "\n"
@@ -790,9 +865,14 @@ std::vector<SheetOptionInfo> sheet_option_table() {
       case Option::Points:
         info = {o.long_name, true, "", "1", std::to_string(kMaxPoints)};
         break;
+      case Option::Room:
+        info = {o.long_name, true, "", "1", std::to_string(kMaxRoomCm)};
+        break;
+      case Option::Title:
       case Option::Fractions:
       case Option::Unreduced:
       case Option::NoWorkedSteps:
+      case Option::DrawingTask:
         break;
       case Option::Output:
       case Option::SeparateFiles:

@@ -30,6 +30,11 @@ enum class SheetAction { MakeSheet, ShowHelp, ShowVersion };
 
 inline constexpr int kMaxExercises = 1000;
 inline constexpr int kMaxPoints = 100;
+// Room to work under each task: up to 20 cm of squares, so that a task with
+// its room still fits an A4 page beside an empty coordinate system.
+inline constexpr int kMaxRoomCm = 20;
+// The title stays within one line of a text sheet.
+inline constexpr std::size_t kMaxTitleCharacters = 80;
 // Seeds stay below 2^53, so that JSON readers that hold numbers as doubles
 // read them exactly.
 inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53U) - 1;
@@ -64,6 +69,9 @@ struct SheetOptions {
   // The students' part to output_path, the key to key_file_name(output_path),
   // from one draw.
   bool separate_files = false;
+  std::string title;          // empty: the usual title
+  int room_cm = 0;            // squares under each task, in cm; 0: none
+  bool drawing_task = false;  // each task asks for a drawing, in an empty coordinate system
 };
 
 // Reads the arguments into *options, which starts from the defaults. False

@@ -1,5 +1,7 @@
 #include "sheet/quoted.hpp"
 
+#include "sheet/render/utf8.hpp"
+
 namespace spurpunkte::sheet {
 namespace {
 
@@ -7,49 +9,6 @@ constexpr char kHex[] = "0123456789abcdef";
 
 std::string hex_escape(unsigned char byte) {
   return {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xFU]};
-}
-
-bool continuation(std::string_view text, std::size_t at) {
-  return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U;
-}
-
-// The length of the valid UTF-8 sequence that starts at `at`, or 0: no
-// overlong forms, no surrogates, nothing beyond U+10FFFF.
-std::size_t sequence_length(std::string_view text, std::size_t at) {
-  const unsigned char lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (at + 1 >= text.size()) return 0;
-  const unsigned char second = static_cast<unsigned char>(text[at + 1]);
-  if (second < low || second > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!continuation(text, at + i)) return 0;
-  }
-  return length;
-}
-
-// The code point of the valid sequence of `length` bytes at `at`.
-char32_t code_point(std::string_view text, std::size_t at, std::size_t length) {
-  constexpr unsigned char kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
-  char32_t point = static_cast<unsigned char>(text[at]) & kLeadBits[length];
-  for (std::size_t i = 1; i < length; ++i) {
-    point = point << 6U | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
-  }
-  return point;
 }
 
 struct CodeRange {
@@ -102,12 +61,12 @@ std::string quoted(std::string_view text) {
     } else if (byte == '\r') {
       out += "\\r";
       ++at;
-    } else if (const std::size_t length = byte < 0x80 ? 0 : sequence_length(text, at);
+    } else if (const std::size_t length = byte < 0x80 ? 0 : utf8_character(text, at).length;
                length == 0) {
       // Other ASCII controls, and bytes that do not start a UTF-8 sequence.
       out += hex_escape(byte);
       ++at;
-    } else if (const char32_t point = code_point(text, at, length);
+    } else if (const char32_t point = utf8_character(text, at).code;
                (point >= 0x80 && point < 0xA0) || invisible(point)) {
       // U+0080 to U+009F, the C1 control characters, and the invisible ones.
       out += code_point_escape(point);

@@ -46,7 +46,13 @@ struct Sheet {
   Topic topic = Topic::Lines;
   ExerciseConditions conditions;                   // on a sheet of planes, its bounds and fractions
   PlaneFilter plane_filter = kDefaultPlaneFilter;  // on a sheet of planes
-  std::vector<SheetGroup> groups;                  // at least one
+  std::string title;  // the teacher's heading for both parts; empty: the topic's own
+  // The students' part as a test paper: each task with room_cm centimetres of
+  // squares to work on, 0 for none, and with drawing_task an empty coordinate
+  // system to draw g and its trace points in.
+  int room_cm = 0;
+  bool drawing_task = false;
+  std::vector<SheetGroup> groups;  // at least one
   SheetPart part = SheetPart::Both;
   bool worked_steps = true;  // the key shows each plane's step, not only its result
   int points = 0;            // Bewertungseinheiten per exercise; 0: not set
@@ -71,6 +77,12 @@ inline constexpr std::size_t kMaxTwoColumnDigits = 4;
 // Whether the students' part sets its exercises in two columns.
 inline bool exercises_fit_two_columns(const Sheet& sheet) {
   return widest_number(sheet) <= kMaxTwoColumnDigits;
+}
+
+// Whether each task of the students' part stands across the page as a block
+// of its own, with its room to work and its coordinate system to draw in.
+inline bool tasks_as_blocks(const Sheet& sheet) {
+  return sheet.room_cm > 0 || sheet.drawing_task;
 }
 
 // 'A' for the group of index 0, 'B' for index 1, ...

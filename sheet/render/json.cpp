@@ -7,6 +7,17 @@
 namespace spurpunkte::sheet {
 namespace {
 
+// A JSON string of `text`, which holds no control characters (the title's
+// are refused): only '"' and '\\' need escaping.
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
 void append_numbers(std::string& out, const std::array<std::int32_t, 3>& values) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     out += i == 0 ? '[' : ',';
@@ -82,6 +93,8 @@ std::string render_json(const Sheet& sheet) {
     out += sheet.conditions.unreduced ? "true" : "false";
   }
   out += ", ";
+  if (!sheet.title.empty()) out += "\"titel\": " + json_string(sheet.title) + ", ";
+  if (sheet.points != 0) out += "\"punkte\": " + std::to_string(sheet.points) + ", ";
   if (sheet.groups.size() == 1) {
     out += "\"aufgaben\": ";
     append_exercises(out, sheet, sheet.groups[0].exercises);

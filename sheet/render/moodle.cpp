@@ -227,7 +227,9 @@ struct QuestionNames {
 
 QuestionNames question_names(const Sheet& sheet, const SheetGroup& group, std::size_t number) {
   const std::string padded = padded_number(number, group.exercises.size());
-  QuestionNames names{"Spurpunkte \u2013 Aufgabe " + padded, sheet_id(sheet) + "-a" + padded};
+  // The teacher's title, if the sheet has one, opens each name.
+  const std::string heading = sheet.title.empty() ? "Spurpunkte" : sheet.title;
+  QuestionNames names{heading + " \u2013 Aufgabe " + padded, sheet_id(sheet) + "-a" + padded};
   if (!group.name.empty()) {
     names.name += ", " + group.name;
     // "Gruppe B" ends in its letter.

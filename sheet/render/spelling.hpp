@@ -27,10 +27,18 @@ struct Spelling {
   std::string_view point_open;   // "("
   std::string_view separator;    // " | " between two coordinates
   std::string_view point_close;  // ")"
-  std::string_view minus;        // between two terms: "-" in "5 - r"
-  std::string_view times;        // in "0·r"; LaTeX needs a trailing space: "\cdot "
-  std::string_view implies;      // "⇒"
-  std::string_view colon;        // after "x3 = 0"; in LaTeX punctuation, as ":" alone is a relation
+  // Around a negative number in a product, "2·(-1/2)", as tall as its fraction.
+  std::string_view parenthesis_open;
+  std::string_view parenthesis_close;
+  // Fractions are written on the line, "3/5", so a product puts them in
+  // parentheses too: "2·(3/5)".
+  bool slashed_fractions;
+  std::string_view minus;       // between two terms: "-" in "5 - r"
+  std::string_view times;       // in "0·r"; LaTeX needs a trailing space: "\cdot "
+  std::string_view implies;     // "⇒"
+  std::string_view colon;       // after "x3 = 0"; in LaTeX punctuation, as ":" alone is a relation
+  std::string_view element_of;  // "∈"
+  std::string_view reals;       // "ℝ"
   // Every answer, a point's too, starts with "x1x2-Ebene: ", so that the
   // lines of plain text line up.
   bool label_every_plane;
@@ -57,10 +65,15 @@ inline constexpr Spelling kPlainSpelling = {
     .point_open = "(",
     .separator = " | ",
     .point_close = ")",
+    .parenthesis_open = "(",
+    .parenthesis_close = ")",
+    .slashed_fractions = true,
     .minus = "-",
     .times = "\u00b7",
     .implies = "\u21d2",
     .colon = ":",
+    .element_of = "\u2208",
+    .reals = "\u211d",
     .label_every_plane = true,
 };
 
@@ -76,33 +89,52 @@ inline constexpr Spelling kHtmlSpelling = {
     .point_open = "(",
     .separator = " | ",
     .point_close = ")",
+    .parenthesis_open = "(",
+    .parenthesis_close = ")",
+    .slashed_fractions = true,
     .minus = "\u2212",
     .times = "\u00b7",
     .implies = "\u21d2",
     .colon = ":",
+    .element_of = "\u2208",
+    .reals = "\u211d",
     .label_every_plane = false,
 };
 
 // LaTeX: each run of mathematics between "$", fractions as \frac, the
 // point's parentheses as tall as its fractions (\bigl, not \left, so that a
-// long point may still break after a coordinate). The words hold none of
-// LaTeX's special characters; umlauts go through inputenc.
+// point wider than a line may still break after a coordinate). A point is
+// the argument of \spurpunkt (kLatexPointMacro), which keeps it on one line
+// wherever it fits one. The words hold none of LaTeX's special characters;
+// umlauts go through inputenc.
 inline constexpr Spelling kLatexSpelling = {
     .math_open = "$",
     .math_close = "$",
     .subscript = latex_subscript,
     .number = latex_fraction,
-    .unbroken_open = "",
-    .unbroken_close = "",
+    .unbroken_open = "\\spurpunkt{",
+    .unbroken_close = "}",
     .point_open = "\\bigl(",
     .separator = " \\mid ",
     .point_close = "\\bigr)",
+    .parenthesis_open = "\\bigl(",
+    .parenthesis_close = "\\bigr)",
+    .slashed_fractions = false,
     .minus = "-",
     .times = "\\cdot ",
     .implies = "\\Rightarrow",
     .colon = "\\mathpunct{:}",
+    .element_of = "\\in",
+    .reals = "\\mathbb{R}",
     .label_every_plane = false,
 };
+
+// The definition of \spurpunkt for a LaTeX preamble: in math mode its
+// argument as one unbreakable box, unless that is wider than a line that
+// hangs by up to 2 em; then as it is, to break after a coordinate.
+inline constexpr std::string_view kLatexPointMacro =
+    "\\newcommand{\\spurpunkt}[1]{\\sbox0{$#1$}"
+    "\\ifdim\\wd0>\\dimexpr\\linewidth-2em\\relax#1\\else\\usebox0\\fi}\n";
 
 // `formula` as a run of mathematics among words.
 std::string in_math(std::string_view formula, const Spelling& spelling);

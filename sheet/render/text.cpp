@@ -47,17 +47,45 @@ std::vector<std::string> unbreakable_runs(std::string_view text) {
   return runs;
 }
 
+// A sign between two terms of a formula: no line breaks beside it where the
+// formula fits a line.
+bool binds_terms(const std::string& run) {
+  return run == "=" || run == "+" || run == "-";
+}
+
+// The runs of `text` grouped into formulas ("x3 = -1 - 3·(-2/3) = 1,"), each
+// the runs joined by signs.
+std::vector<std::vector<std::string>> formulas(const std::vector<std::string>& runs) {
+  std::vector<std::vector<std::string>> groups;
+  for (std::size_t n = 0; n < runs.size(); ++n) {
+    const bool joined = n > 0 && (binds_terms(runs[n]) || binds_terms(runs[n - 1]));
+    if (!joined) groups.emplace_back();
+    groups.back().push_back(runs[n]);
+  }
+  return groups;
+}
+
 // `text` after `indent`, broken at spaces into lines of at most kWidth
-// characters, each further line after `hanging`.
+// characters, each further line after `hanging`; a formula that fits a line
+// stays on one.
 void append_wrapped(std::string& out, std::string_view indent, std::string_view hanging,
                     std::string_view text) {
+  std::vector<std::string> pieces;
+  for (const std::vector<std::string>& formula : formulas(unbreakable_runs(text))) {
+    std::string whole;
+    for (const std::string& run : formula) whole += (whole.empty() ? "" : " ") + run;
+    if (text_width(whole) + hanging.size() <= kWidth) {
+      pieces.push_back(whole);
+    } else {
+      pieces.insert(pieces.end(), formula.begin(), formula.end());
+    }
+  }
   std::size_t column = 0;
-  const std::vector<std::string> runs = unbreakable_runs(text);
-  for (const std::string& run : runs) {
-    if (&run == &runs.front()) {
+  for (const std::string& piece : pieces) {
+    if (&piece == &pieces.front()) {
       out += indent;
       column = text_width(indent);
-    } else if (column + 1 + text_width(run) > kWidth) {
+    } else if (column + 1 + text_width(piece) > kWidth) {
       out += "\n";
       out += hanging;
       column = hanging.size();
@@ -65,15 +93,15 @@ void append_wrapped(std::string& out, std::string_view indent, std::string_view 
       out += ' ';
       ++column;
     }
-    out += run;
-    column += text_width(run);
+    out += piece;
+    column += text_width(piece);
   }
   out += "\n";
 }
 
 // The line as two column vectors, each number right-aligned in its column:
 //          ( -5 )       ( -5 )
-//   g: x = ( -4 ) + r · ( -5 )
+//   g: x = ( -4 ) + r · ( -5 ), r ∈ ℝ
 //          ( -3 )       ( -5 )
 void append_line(std::string& out, const WholeLine& line) {
   std::array<std::string, 3> a;
@@ -92,7 +120,7 @@ void append_line(std::string& out, const WholeLine& line) {
     out += padded_left(a[i], a_width);
     out += middle ? " ) + r \u00b7 ( " : " )       ( ";
     out += padded_left(b[i], b_width);
-    out += " )\n";
+    out += middle ? " ), " + parameter_domain(kPlainSpelling) + "\n" : " )\n";
   }
 }
 
@@ -116,13 +144,34 @@ void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& 
   }
 }
 
+// `left` and `right` on one line, `right` at the right margin; on two when
+// they do not fit one.
+void append_spread(std::string& out, std::string_view left, std::string_view right) {
+  const std::size_t used = text_width(left) + text_width(right);
+  out += left;
+  if (used >= kWidth) {
+    out += "\n";
+    out += std::string(kWidth - text_width(right), ' ');
+  } else {
+    out += std::string(kWidth - used, ' ');
+  }
+  out += right;
+  out += "\n";
+}
+
+// "Aufgabe 3", with its Bewertungseinheiten at the right margin.
+void append_exercise_head(std::string& out, const Sheet& sheet, std::size_t n) {
+  const std::string head = "Aufgabe " + std::to_string(n + 1);
+  if (sheet.points == 0) {
+    out += head + "\n";
+  } else {
+    append_spread(out, head, points_words(sheet.points));
+  }
+}
+
 // The title, with the sheet code at the right margin, and the group's name.
 void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup& group) {
-  const std::string code = code_words(sheet);
-  const TopicInfo& topic = topic_info(sheet.topic);
-  const std::size_t used = text_width(topic.title) + code.size();
-  out +=
-      std::string(topic.title) + std::string(kWidth > used ? kWidth - used : 1, ' ') + code + "\n";
+  append_spread(out, sheet_title(sheet), code_words(sheet));
   if (!group.name.empty()) out += group.name + "\n";
   out += "\n";
   // Blanks to write on: 79 characters in all.
@@ -132,7 +181,7 @@ void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup
     out += std::string(kStudentFields[f]) + ": " + std::string(kBlanks[f], '_');
   }
   out += "\n\n";
-  append_wrapped(out, "", "", topic.task);
+  append_wrapped(out, "", "", topic_info(sheet.topic).task);
   out += "\n";
 }
 
@@ -150,25 +199,32 @@ std::string render_text(const Sheet& sheet) {
       start_page(out);
       append_students_head(out, sheet, group);
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
-        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_exercise_head(out, sheet, n);
         if (sheet.topic == Topic::Planes) {
           append_wrapped(out, kIndent, kHangingIndent,
                          plane_equation(group.exercises[n].plane, kPlainPlaneSpelling));
         } else {
           append_line(out, group.exercises[n].line);
         }
+        if (sheet.drawing_task) {
+          out += std::string(kIndent) + std::string(topic_info(sheet.topic).drawing) + "\n";
+        }
+        // On paper a line of room to write on for each centimetre asked.
+        out += std::string(static_cast<std::size_t>(sheet.room_cm), '\n');
         out += "\n";
       }
+      if (sheet.points != 0) append_spread(out, "", total_points_words(sheet, group));
     }
   }
   if (shows_key(sheet)) {
     for (const SheetGroup& group : sheet.groups) {
       start_page(out);
-      out += key_heading(group) + "\n";
+      append_wrapped(out, "", "", key_heading(sheet, group));
       append_wrapped(out, "", "", key_caption(sheet, group, kPlainSpelling));
+      if (sheet.points != 0) out += total_points_words(sheet, group) + "\n";
       out += "\n";
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
-        out += "Aufgabe " + std::to_string(n + 1) + "\n";
+        append_exercise_head(out, sheet, n);
         append_solution(out, sheet, group.exercises[n]);
         out += "\n";
       }

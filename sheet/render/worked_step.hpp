@@ -1,6 +1,8 @@
 // The step a student writes for each coordinate plane: the plane's equation
-// x_k = 0, the line's coordinate a_k + b_k·r set to zero, and what follows:
-//   x3 = 0: -2 + 2r = 0 ⇒ r = 1 ⇒ S12(-1 | -4 | 0)
+// x_k = 0, the line's coordinate a_k + b_k·r set to zero, and what follows;
+// for a single point r put into the other two coordinates, so that the
+// substitution that earns the marks is on the key:
+//   x3 = 0: -2 + 2r = 0 ⇒ r = 1 in g: x1 = 1 - 2·1 = -1, x2 = -4 ⇒ S12(-1 | -4 | 0)
 //   x2 = 0: 3 + 0·r = 0 ist für kein r erfüllt ⇒ kein Spurpunkt, g ist parallel zur x1x3-Ebene
 //   x1 = 0: 0 + 0·r = 0 gilt für jedes r ⇒ g liegt in der x2x3-Ebene
 // The steps are data; spell_step writes one in a format's spelling
@@ -22,6 +24,7 @@ namespace spurpunkte::sheet {
 
 struct WorkedStep {
   PlaneDescription plane = kPlanes[0];
+  WholeLine line;
   std::int32_t base = 0;       // a_k, the base point's coordinate on the normal axis
   std::int32_t direction = 0;  // b_k
   PlaneOutcome outcome = PlaneOutcome::NoIntersection;
@@ -33,6 +36,9 @@ struct WorkedStep {
 using WorkedSteps = std::array<WorkedStep, 3>;
 
 WorkedSteps worked_steps(const SheetExercise& exercise);
+
+// Inside a formula: where the line's parameter runs, "r ∈ ℝ".
+std::string parameter_domain(const Spelling& spelling);
 
 // The whole step, beginning with the plane's equation "x3 = 0: ".
 // The step is written as runs of mathematics and of German words, each

@@ -127,8 +127,9 @@ bool inside_frame(const TextBox& box) {
          std::fabs(box.centre.v) + box.height / 2 <= kFrame;
 }
 
-// Liang-Barsky: does the segment pass through the box?
-bool segment_meets_box(const Segment& s, const TextBox& box) {
+// Liang-Barsky: the part [*low, *high] of the segment, from 0 at its start to
+// 1 at its end, that lies in the box; false when none does.
+bool segment_in_box(const Segment& s, const TextBox& box, double* low_out, double* high_out) {
   double low = 0.0;
   double high = 1.0;
   const double d[2] = {s.to.u - s.from.u, s.to.v - s.from.v};
@@ -149,7 +150,20 @@ bool segment_meets_box(const Segment& s, const TextBox& box) {
     high = std::min(high, leave);
     if (low > high) return false;
   }
+  *low_out = low;
+  *high_out = high;
   return true;
+}
+
+// Does the segment pass through the box?
+bool segment_meets_box(const Segment& s, const TextBox& box) {
+  double low = 0.0;
+  double high = 0.0;
+  return segment_in_box(s, box, &low, &high);
+}
+
+TextBox grown(const TextBox& box, double by) {
+  return {box.centre, box.width + 2 * by, box.height + 2 * by};
 }
 
 }  // namespace
@@ -174,26 +188,6 @@ bool clip_to_cube(const std::array<double, 3>& a_values, const std::array<double
 
 namespace {
 
-void place_axes(Sketch& sketch) {
-  for (int axis = 0; axis < 3; ++axis) {
-    SketchAxis& a = sketch.axes[static_cast<std::size_t>(axis)];
-    a.line = {scaled(axis_point(axis, -sketch.range), sketch.unit),
-              scaled(axis_point(axis, kArrowReach * sketch.range), sketch.unit)};
-    // The name beyond the arrow's tip, in the axis' own direction.
-    const ScreenPoint tip = a.line.to;
-    const double height = kNameHeightEm * kNameSize;
-    const double gap = 3.0;
-    if (axis == 0) {
-      a.name_box = {
-          {tip.u - kAxisNameWidth / 2 - gap, tip.v - height / 2 - gap}, kAxisNameWidth, height};
-    } else if (axis == 1) {
-      a.name_box = {{tip.u + kAxisNameWidth / 2 + gap, tip.v}, kAxisNameWidth, height};
-    } else {
-      a.name_box = {{tip.u, tip.v + height / 2 + gap}, kAxisNameWidth, height};
-    }
-  }
-}
-
 // A text box beside `at`, on the side (du, dv) with each component -1, 0 or
 // 1, kept `clearance` away from `at` along each component that is not zero.
 TextBox box_beside(ScreenPoint at, int du, int dv, double clearance, double width, double height) {
@@ -201,15 +195,116 @@ TextBox box_beside(ScreenPoint at, int du, int dv, double clearance, double widt
       {at.u + du * (clearance + width / 2), at.v + dv * (clearance + height / 2)}, width, height};
 }
 
-// Ticks at every non-zero multiple of the step, each axis numbered where its
-// number cannot be taken for another tick's: the number's centre lies nearer
-// its own tick than any other, it meets no other text and no other axis, and
-// it covers no dot and, where it can, no line.
-// x2 carries its numbers below, x3 to the left, each at its nearest and its
-// farthest such tick. x1 carries one number, at its farthest such tick, since
-// its first ticks lie close to the other axes' in the oblique view; across
-// the axis to the lower right, else to the left, else below.
-void place_ticks(Sketch& sketch, const TickStep& step) {
+// The usual place of an axis name beside its arrow's tip: x1 below and
+// left, in the axis' own direction, x2 to the right, x3 above.
+constexpr int kNameSides[3][2] = {{-1, -1}, {1, 0}, {0, 1}};
+constexpr double kNameGap = 3.0;
+
+TextBox axis_name_box(const SketchAxis& axis, const int (&side)[2]) {
+  return box_beside(axis.line.to, side[0], side[1], kNameGap, kAxisNameWidth,
+                    kNameHeightEm * kNameSize);
+}
+
+void place_axes(Sketch& sketch) {
+  for (int axis = 0; axis < 3; ++axis) {
+    SketchAxis& a = sketch.axes[static_cast<std::size_t>(axis)];
+    a.line = {scaled(axis_point(axis, -sketch.range), sketch.unit),
+              scaled(axis_point(axis, kArrowReach * sketch.range), sketch.unit)};
+    a.name_box = axis_name_box(a, kNameSides[axis]);
+  }
+}
+
+// The drawn part of g, the points at(t) = origin + t * step of the page from
+// t_low to t_high, where the trace points lie between t_first and t_last.
+struct DrawnLine {
+  ScreenPoint origin;
+  ScreenPoint step;
+  double t_low = 0.0;
+  double t_high = 0.0;
+  double t_first = 0.0;
+  double t_last = 0.0;
+
+  ScreenPoint at(double t) const { return {origin.u + t * step.u, origin.v + t * step.v}; }
+  Segment segment() const { return {at(t_low), at(t_high)}; }
+};
+
+// A name's place around its dot: the side (du, dv) and, for a name beside the
+// dot, a shift along that side by half the name's extent (-1, 0 or 1).
+struct LabelShape {
+  int du;
+  int dv;
+  int shift;
+};
+
+constexpr LabelShape kLabelShapes[] = {
+    {1, 1, 0}, {1, -1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, 0, 1}, {1, 0, -1}, {-1, 0, 1}, {-1, 0, -1},
+    {1, 0, 0}, {-1, 0, 0}, {0, 1, 0},  {0, -1, 0},  {0, 1, 1}, {0, 1, -1}, {0, -1, 1}, {0, -1, -1},
+};
+
+// The box of a name of width w and height h in `shape`, `reach` from the dot
+// at its nearest point.
+TextBox label_box(ScreenPoint at, const LabelShape& shape, double reach, double w, double h) {
+  const bool diagonal = shape.du != 0 && shape.dv != 0;
+  TextBox box = box_beside(at, shape.du, shape.dv, diagonal ? reach / std::sqrt(2.0) : reach, w, h);
+  if (shape.du == 0) box.centre.u += shape.shift * w / 2;
+  if (shape.dv == 0) box.centre.v += shape.shift * h / 2;
+  return box;
+}
+
+// Where a displaced axis name may stand, from its arrow's tip to its nearest
+// point.
+constexpr double kNameReaches[] = {kNameGap, 2 * kNameGap, 3 * kNameGap};
+
+// Keeps g off the axis names. Where a name lies on g beyond the trace points
+// (and the room their dots need), g ends before it; where it lies between
+// them, the name moves to another place around its arrow's tip (the places
+// of point names, kLabelShapes) that is free of g, the axes and the other
+// names, if there is one.
+void keep_names_off_line(Sketch& sketch, DrawnLine& g) {
+  const double room = (kDotRadius + 4.0) / std::hypot(g.step.u, g.step.v);
+  const auto free = [&](const TextBox& box, std::size_t axis) {
+    if (!inside_frame(box) || segment_meets_box(g.segment(), grown(box, kTextGap))) return false;
+    for (std::size_t other = 0; other < 3; ++other) {
+      if (segment_meets_box(sketch.axes[other].line, grown(box, 1.0))) return false;
+      if (other != axis && boxes_meet(box, sketch.axes[other].name_box, kTextGap)) return false;
+    }
+    return true;
+  };
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    SketchAxis& a = sketch.axes[axis];
+    double low = 0.0;
+    double high = 0.0;
+    if (!segment_in_box(g.segment(), grown(a.name_box, kTextGap), &low, &high)) continue;
+    const double span = g.t_high - g.t_low;
+    const double enter = g.t_low + low * span;
+    const double leave = g.t_low + high * span;
+    if (enter > g.t_last + room) {
+      g.t_high = enter;
+      continue;
+    }
+    if (leave < g.t_first - room) {
+      g.t_low = leave;
+      continue;
+    }
+    const auto move = [&] {
+      for (const double reach : kNameReaches) {
+        for (const LabelShape& shape : kLabelShapes) {
+          const TextBox box =
+              label_box(a.line.to, shape, reach, kAxisNameWidth, kNameHeightEm * kNameSize);
+          if (free(box, axis)) {
+            a.name_box = box;
+            return;
+          }
+        }
+      }
+    };
+    move();
+  }
+  sketch.segment = g.segment();
+}
+
+// Ticks at every non-zero multiple of the step, in order of axis and value.
+void add_ticks(Sketch& sketch, const TickStep& step) {
   const int count = static_cast<int>(std::floor(sketch.range / step.value));
   for (int axis = 0; axis < 3; ++axis) {
     // Across the axis on the page: x1 runs toward (-1, -1), x2 along u, x3 along v.
@@ -228,6 +323,18 @@ void place_ticks(Sketch& sketch, const TickStep& step) {
       sketch.ticks.push_back(tick);
     }
   }
+}
+
+// Each axis numbered where its number cannot be taken for another tick's:
+// the number's centre lies nearer its own tick than any other, it meets no
+// other text and no other axis, and it covers no dot and, where it can, no
+// line. x2 carries its numbers below, x3 to the left, each at its nearest and its
+// farthest such tick. x1 carries one number, at its farthest such tick, since
+// its first ticks lie close to the other axes' in the oblique view; across
+// the axis to the lower right, else to the left, else below.
+void number_ticks(Sketch& sketch) {
+  // The positive ticks of each axis are `count` consecutive entries.
+  const int count = static_cast<int>(sketch.ticks.size() / 6);
   // Lines may cross a number only when otherwise neither x2 nor x3 had one.
   bool over_lines = false;
   const auto readable = [&](const SketchTick& tick, const TextBox& box) {
@@ -245,6 +352,8 @@ void place_ticks(Sketch& sketch, const TickStep& step) {
     }
     for (const SketchPoint& point : sketch.points) {
       if (box_distance(box, point.at) < kDotRadius + kTextGap) return false;
+      if (point.label_count > 0 && boxes_meet(box, point.label, kTextGap)) return false;
+      if (point.has_leader && segment_meets_box(point.leader, box)) return false;
       if (!over_lines && point.has_path && segment_meets_box(point.path, box)) return false;
     }
     for (const Segment& trace : sketch.traces) {
@@ -267,7 +376,6 @@ void place_ticks(Sketch& sketch, const TickStep& step) {
     }
     return false;
   };
-  // The positive ticks of one axis are `count` consecutive entries.
   const auto number_axis = [&](int axis) {
     SketchTick* positive = sketch.ticks.data() + static_cast<std::ptrdiff_t>(2 * axis + 1) * count;
     int nearest = -1;
@@ -295,16 +403,31 @@ void place_ticks(Sketch& sketch, const TickStep& step) {
 }
 
 // The names go where they meet no other text, cover no dot and lie nearer
-// their own dot than any other; among those places, the ones that cross the
-// fewest lines, right and above before left and below. Where dots lie too
-// close for that, a name may stand farther off with a leader, a short line
-// to its dot that passes no other dot and no text. Every combination of the
-// candidates is tried: at most three names, first of kNear places each, then,
-// if that leaves a name without a good place, of all kCandidates.
-constexpr int kNear = 16;
-constexpr int kCandidates = 32;
+// their own dot than any other, within about a name's height of their own:
+// kNear places around the dot at three distances. Among those, the ones that
+// cross the fewest lines (g counting double), right and above before left and
+// below. Only where dots lie too close for that, a name may stand farther off
+// with a leader, a short line to its dot that passes no other dot and no
+// text. The cheapest combination of places for the at most three names is
+// found by branch and bound.
+constexpr int kShapes = static_cast<int>(std::size(kLabelShapes));
+constexpr int kNearDistances = 3;
+constexpr int kNear = kShapes * kNearDistances;
+constexpr int kLeaderPlaces = 16;
+constexpr int kCandidates = kNear + kLeaderPlaces;
+// From the dot's centre to the nearest point of its name: at most this much
+// for the places without a leader, which stays below a name's height.
+constexpr double kNearDistance[kNearDistances] = {kDotRadius + 1.0, kDotRadius + 3.5,
+                                                  kDotRadius + 6.5};
+static_assert(kDotRadius + 6.5 < kNameHeightEm * kNameSize);
+// Leaders go from the corners and the middles of the sides.
+constexpr int kLeaderShapes[8] = {0, 1, 2, 3, 8, 9, 10, 11};
+constexpr double kLeaderDistance[kLeaderPlaces / 8] = {13.0, 18.0};
 constexpr double kBlocked = 1000.0;
 constexpr double kLeaderCost = 20.0;
+constexpr double kLineCost = 1.0;
+constexpr double kCrossingGCost = 2.0;
+constexpr double kTickCost = 0.5;
 
 struct Candidate {
   TextBox box;
@@ -333,33 +456,50 @@ bool candidates_clash(const Candidate& a, const Candidate& b) {
   return b.has_leader && segment_meets_box(b.leader, a.box);
 }
 
-// The cheapest combination of the first `count` candidates of each name.
-std::vector<int> cheapest(const std::vector<std::array<Candidate, kCandidates>>& candidates,
-                          int count, double& best_cost) {
-  std::vector<int> choice(candidates.size(), 0);
-  std::vector<int> best(candidates.size(), 0);
-  best_cost = std::numeric_limits<double>::infinity();
-  // Counts through every combination like an odometer.
-  for (;;) {
-    double cost = 0.0;
-    for (std::size_t g = 0; g < candidates.size(); ++g) {
-      const Candidate& a = candidates[g][static_cast<std::size_t>(choice[g])];
-      cost += a.cost;
-      for (std::size_t h = 0; h < g; ++h) {
-        if (candidates_clash(a, candidates[h][static_cast<std::size_t>(choice[h])])) {
-          cost += kBlocked;
-        }
-      }
-    }
-    if (cost < best_cost) {
+using Candidates = std::array<Candidate, kCandidates>;
+
+// Each name's candidates are tried in order of cost, so a branch ends as
+// soon as it costs as much as the best combination found.
+struct LabelSearch {
+  const std::vector<Candidates>& candidates;
+  std::vector<std::array<std::size_t, kCandidates>> order;
+  std::vector<std::size_t> choice;
+  std::vector<std::size_t> best;
+  double best_cost = std::numeric_limits<double>::infinity();
+
+  void search(std::size_t g, double cost) {
+    if (g == candidates.size()) {
       best_cost = cost;
       best = choice;
+      return;
     }
-    std::size_t g = 0;
-    while (g < candidates.size() && ++choice[g] == count) choice[g++] = 0;
-    if (g == candidates.size()) break;
+    for (const std::size_t index : order[g]) {
+      const Candidate& candidate = candidates[g][index];
+      double total = cost + candidate.cost;
+      if (total >= best_cost) break;
+      for (std::size_t h = 0; h < g; ++h) {
+        if (candidates_clash(candidate, candidates[h][choice[h]])) total += kBlocked;
+      }
+      if (total >= best_cost) continue;
+      choice[g] = index;
+      search(g + 1, total);
+    }
   }
-  return best;
+};
+
+std::vector<std::size_t> cheapest(const std::vector<Candidates>& candidates) {
+  LabelSearch search{candidates,
+                     {},
+                     std::vector<std::size_t>(candidates.size(), 0),
+                     std::vector<std::size_t>(candidates.size(), 0)};
+  for (const Candidates& places : candidates) {
+    std::array<std::size_t, kCandidates>& order = search.order.emplace_back();
+    for (std::size_t c = 0; c < order.size(); ++c) order[c] = c;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return places[a].cost < places[b].cost; });
+  }
+  search.search(0, 0.0);
+  return search.best;
 }
 
 void place_labels(Sketch& sketch) {
@@ -381,40 +521,38 @@ void place_labels(Sketch& sketch) {
     named.push_back(i);
   }
 
-  std::vector<Segment> lines;
-  for (const SketchAxis& axis : sketch.axes) lines.push_back(axis.line);
-  if (sketch.has_segment) lines.push_back(sketch.segment);
-  lines.insert(lines.end(), sketch.traces.begin(), sketch.traces.end());
+  std::vector<std::pair<Segment, double>> lines;  // each with what crossing it costs
+  for (const SketchAxis& axis : sketch.axes) lines.emplace_back(axis.line, kLineCost);
+  if (sketch.has_segment) lines.emplace_back(sketch.segment, kCrossingGCost);
+  for (const Segment& trace : sketch.traces) lines.emplace_back(trace, kCrossingGCost);
   for (const SketchPoint& point : sketch.points) {
-    if (point.has_path) lines.push_back(point.path);
+    if (point.has_path) lines.emplace_back(point.path, kLineCost);
   }
-  std::vector<TextBox> fixed;
-  for (const SketchAxis& axis : sketch.axes) fixed.push_back(axis.name_box);
-  for (const SketchTick& tick : sketch.ticks) {
-    if (tick.numbered) fixed.push_back(tick.number_box);
-  }
+  for (const SketchTick& tick : sketch.ticks) lines.emplace_back(tick.mark, kTickCost);
 
-  constexpr int kDirections[8][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1},
-                                     {1, 0}, {-1, 0}, {0, 1},  {0, -1}};
-  constexpr double kGaps[kCandidates / 8] = {1.5, 7.0, 14.0, 22.0};
-  std::vector<std::array<Candidate, kCandidates>> candidates(named.size());
+  std::vector<Candidates> candidates(named.size());
   for (std::size_t g = 0; g < named.size(); ++g) {
     const SketchPoint& point = sketch.points[named[g]];
     const double w = name_width(point.label_count);
     const double h = kNameHeightEm * kNameSize;
     for (int c = 0; c < kCandidates; ++c) {
-      const int* direction = kDirections[c % 8];
       Candidate& candidate = candidates[g][static_cast<std::size_t>(c)];
-      candidate.box =
-          box_beside(point.at, direction[0], direction[1], kDotRadius + kGaps[c / 8], w, h);
       candidate.has_leader = c >= kNear;
+      if (candidate.has_leader) {
+        const int place = c - kNear;
+        candidate.box = label_box(point.at, kLabelShapes[kLeaderShapes[place % 8]],
+                                  kLeaderDistance[place / 8], w, h);
+      } else {
+        candidate.box =
+            label_box(point.at, kLabelShapes[c % kShapes], kNearDistance[c / kShapes], w, h);
+      }
       candidate.leader = {point.at, nearest_in_box(candidate.box, point.at)};
       candidate.cost = 0.01 * c + (candidate.has_leader ? kLeaderCost : 0.0);
       const TextBox& box = candidate.box;
       if (!inside_frame(box)) candidate.cost += kBlocked;
-      for (const TextBox& other : fixed) {
-        if (boxes_meet(box, other, kTextGap)) candidate.cost += kBlocked;
-        if (candidate.has_leader && segment_meets_box(candidate.leader, other)) {
+      for (const SketchAxis& axis : sketch.axes) {
+        if (boxes_meet(box, axis.name_box, kTextGap)) candidate.cost += kBlocked;
+        if (candidate.has_leader && segment_meets_box(candidate.leader, axis.name_box)) {
           candidate.cost += kBlocked;
         }
       }
@@ -431,18 +569,16 @@ void place_labels(Sketch& sketch) {
           candidate.cost += kBlocked;
         }
       }
-      for (const Segment& line : lines) {
-        if (segment_meets_box(line, box)) candidate.cost += 1.0;
+      for (const auto& [line, cost] : lines) {
+        if (segment_meets_box(line, box)) candidate.cost += cost;
       }
     }
   }
 
-  double cost = 0.0;
-  std::vector<int> best = cheapest(candidates, kNear, cost);
-  if (cost >= kBlocked) best = cheapest(candidates, kCandidates, cost);
+  const std::vector<std::size_t> best = cheapest(candidates);
   for (std::size_t g = 0; g < named.size(); ++g) {
     SketchPoint& point = sketch.points[named[g]];
-    const Candidate& chosen = candidates[g][static_cast<std::size_t>(best[g])];
+    const Candidate& chosen = candidates[g][best[g]];
     point.label = chosen.box;
     point.has_leader = chosen.has_leader;
     point.leader = chosen.leader;
@@ -505,6 +641,7 @@ Sketch sketch_of_points(const std::vector<SketchPoint>& candidates) {
                     point.at};
     }
   }
+  place_axes(sketch);
   return sketch;
 }
 
@@ -523,14 +660,13 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
 
   // The part of g from a little before the first drawn trace point to a
   // little after the last, held inside the axes' cube.
-  double t_low = 0.0;
-  double t_high = 0.0;
+  DrawnLine g;
   bool first = true;
   for (const SketchPoint& point : sketch.points) {
     const int normal = kPlanes[static_cast<std::size_t>(point.plane)].normal_axis;
     const double t = trace_parameter(line.a[normal], line.b[normal]);
-    t_low = first ? t : std::min(t_low, t);
-    t_high = first ? t : std::max(t_high, t);
+    g.t_first = first ? t : std::min(g.t_first, t);
+    g.t_last = first ? t : std::max(g.t_last, t);
     first = false;
   }
   const double direction = std::hypot(line.b[0], line.b[1], line.b[2]);
@@ -539,15 +675,14 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
   const std::array<double, 3> b = {static_cast<double>(line.b[0]), static_cast<double>(line.b[1]),
                                    static_cast<double>(line.b[2])};
   if (!first && direction != 0.0) {
-    const double margin = std::max(0.25 * (t_high - t_low), 0.3 * sketch.range / direction);
-    t_low -= margin;
-    t_high += margin;
-    if (clip_to_cube(a, b, sketch.range, t_low, t_high)) {
-      const auto at = [&](double t) {
-        return sketch_place(sketch, {a[0] + t * b[0], a[1] + t * b[1], a[2] + t * b[2]});
-      };
+    const double margin = std::max(0.25 * (g.t_last - g.t_first), 0.3 * sketch.range / direction);
+    g.t_low = g.t_first - margin;
+    g.t_high = g.t_last + margin;
+    if (clip_to_cube(a, b, sketch.range, g.t_low, g.t_high)) {
+      g.origin = sketch_place(sketch, a);
+      g.step = sketch_place(sketch, b);
       sketch.has_segment = true;
-      sketch.segment = {at(t_low), at(t_high)};
+      keep_names_off_line(sketch, g);
     }
   }
   lay_out_sketch(sketch);
@@ -555,9 +690,9 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
 }
 
 void lay_out_sketch(Sketch& sketch) {
-  place_axes(sketch);
-  place_ticks(sketch, tick_step_for(sketch.range));
+  add_ticks(sketch, tick_step_for(sketch.range));
   place_labels(sketch);
+  number_ticks(sketch);
 
   const auto reach = [&](double low, double high) {
     sketch.bottom = std::min(sketch.bottom, low);

@@ -35,6 +35,8 @@ inline constexpr double kDotRadius = 2.5;   // a trace point's dot
 inline constexpr double kJoinedDots = 2 * kDotRadius;
 inline constexpr double kTickHalf = 2.5;     // a tick reaches this far to each side of its axis
 inline constexpr double kArrowReach = 1.08;  // an axis ends in an arrow at 1.08 * range
+// A picture reaches this far above and below what is drawn (bottom, top).
+inline constexpr double kDrawnMargin = 2.0;
 
 // A point of the picture: u to the right, v up.
 struct ScreenPoint {
@@ -119,6 +121,10 @@ struct Sketch {
   double bottom = 0.0;
   double top = 0.0;
 };
+
+// What a renderer draws of a sketch: all of it, the key's solution, or only
+// the axes with their names, ticks and numbers, for a student to draw in.
+enum class SketchShows { Solution, AxesOnly };
 
 // The smallest range that shows the origin, the unit ticks and every single
 // trace point, except points so far off that showing them would shrink the

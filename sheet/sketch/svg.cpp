@@ -53,7 +53,7 @@ constexpr double kShownPx = 270.0;
 
 std::string sketch_svg_style() {
   const std::string shown = decimal(kShownPx) + "px";
-  return ".skizze{flex:0 0 " + shown + ";width:" + shown + ";height:" + shown + "}\n" +
+  return ".skizze{width:" + shown + ";max-width:100%;height:auto}\n" +
          ".achse{stroke:#555;stroke-width:0.7}.strich{stroke:#555;stroke-width:0.7}\n"
          ".gerade{stroke:#1a4fa0;stroke-width:1.8;stroke-linecap:round}\n"
          ".zug{stroke:#a01a1a;stroke-width:0.5;stroke-dasharray:2 1.5}"
@@ -64,14 +64,22 @@ std::string sketch_svg_style() {
          "px;fill:#555}.hoch{font-size:70%}\n";
 }
 
-void append_sketch_svg(std::string& out, const Sketch& sketch, std::size_t number,
-                       std::string_view id) {
-  const std::string low = decimal(-kFrame);
-  const std::string size = decimal(2 * kFrame);
+void append_sketch_svg(std::string& out, const Sketch& sketch, SketchShows shows,
+                       std::string_view id, std::string_view title, std::string_view description) {
+  // The frame's whole width, and the height of what is drawn with a margin.
+  const double top = sketch.top + kDrawnMargin;
+  const double height = top - (sketch.bottom - kDrawnMargin);
   const std::string arrow = "pfeil-" + std::string(id);
-  out += "<svg class=\"skizze\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + low + " " + low +
-         " " + size + " " + size + "\" role=\"img\" aria-label=\"Skizze zu Aufgabe " +
-         std::to_string(number) + "\">\n";
+  const std::string title_id = "titel-" + std::string(id);
+  const std::string description_id = "beschreibung-" + std::string(id);
+  const bool empty = shows == SketchShows::AxesOnly;
+  out += std::string("<svg class=\"") + (empty ? "skizze leer" : "skizze") +
+         "\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + decimal(-kFrame) + " " +
+         decimal(-top) + " " + decimal(2 * kFrame) + " " + decimal(height) +
+         "\" role=\"img\" aria-labelledby=\"" + title_id + "\" aria-describedby=\"" +
+         description_id + "\">\n";
+  out += "<title id=\"" + title_id + "\">" + std::string(title) + "</title>\n<desc id=\"" +
+         description_id + "\">" + std::string(description) + "</desc>\n";
   out += "<defs><marker id=\"" + arrow +
          "\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"6\" "
          "markerHeight=\"6\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 z\" "
@@ -99,6 +107,10 @@ void append_sketch_svg(std::string& out, const Sketch& sketch, std::size_t numbe
     if (tick.numbered) {
       out += text_at("zahl", tick.number_box, 0.0) + number_text(tick.number) + "</text>\n";
     }
+  }
+  if (empty) {
+    out += "</svg>\n";
+    return;
   }
   for (const SketchPoint& point : sketch.points) {
     if (point.has_path) out += line("zug", point.path);

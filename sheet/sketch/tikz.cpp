@@ -5,10 +5,9 @@
 namespace spurpunkte::sheet {
 namespace {
 
-// The picture's square is kWidthMm wide on the page; coordinates are written
-// in picture units, TikZ scales them.
-constexpr double kWidthMm = 64.0;
-constexpr double kMmPerUnit = kWidthMm / (2 * kFrame);
+// The picture's square is kSketchWidthMm wide on the page; coordinates are
+// written in picture units, TikZ scales them.
+constexpr double kMmPerUnit = kSketchWidthMm / (2 * kFrame);
 // The fonts stay within the estimated boxes: a picture unit is about 1 pt,
 // \small is 10 pt against kNameSize 10; \scriptsize is 8 pt against
 // kNumberSize 7, but its digits are 0.5 em wide and 0.65 em high against the
@@ -34,15 +33,17 @@ std::string number_math(const TickNumber& n) {
   return "$" + std::to_string(n.mantissa) + "{\\cdot}" + power + "$";
 }
 
-}  // namespace
-
-void append_sketch_tikz(std::string& out, const Sketch& sketch) {
-  const std::string unit = fixed_decimal(kMmPerUnit, 4) + "mm";
-  out += "\\begin{tikzpicture}[x=" + unit + ",y=" + unit + ",>=stealth,line cap=round]\n";
+// Texts keep their size in a larger picture (TikZ scales coordinates, not
+// nodes), so they stay within their estimated boxes.
+void append_tikz(std::string& out, const Sketch& sketch, SketchShows shows, double width_mm) {
+  const bool empty = shows == SketchShows::AxesOnly;
+  const std::string unit = fixed_decimal(width_mm / (2 * kFrame), 4) + "mm";
+  out += "\\begin{tikzpicture}[x=" + unit + ",y=" + unit + ",>=stealth,line cap=round" +
+         (empty ? ",baseline=(current bounding box.north)" : "") + "]\n";
   // The whole width of the frame, and the height of what is drawn.
   const std::string frame = decimal(kFrame);
-  out += "\\useasboundingbox (-" + frame + "," + decimal(sketch.bottom - 2.0) + ") rectangle (" +
-         frame + "," + decimal(sketch.top + 2.0) + ");\n";
+  out += "\\useasboundingbox (-" + frame + "," + decimal(sketch.bottom - kDrawnMargin) +
+         ") rectangle (" + frame + "," + decimal(sketch.top + kDrawnMargin) + ");\n";
   for (std::size_t axis = 0; axis < 3; ++axis) {
     const SketchAxis& a = sketch.axes[axis];
     out += "\\draw[->,gray!70!black] " + segment(a.line) + ";\n";
@@ -55,6 +56,10 @@ void append_sketch_tikz(std::string& out, const Sketch& sketch) {
       out += "\\node[font=\\scriptsize,inner sep=0pt] at " + at(tick.number_box.centre) + " {" +
              number_math(tick.number) + "};\n";
     }
+  }
+  if (empty) {
+    out += "\\end{tikzpicture}";
+    return;
   }
   for (const SketchPoint& point : sketch.points) {
     if (point.has_path) {
@@ -83,6 +88,16 @@ void append_sketch_tikz(std::string& out, const Sketch& sketch) {
     out += "$};\n";
   }
   out += "\\end{tikzpicture}";
+}
+
+}  // namespace
+
+void append_sketch_tikz(std::string& out, const Sketch& sketch) {
+  append_tikz(out, sketch, SketchShows::Solution, kSketchWidthMm);
+}
+
+void append_empty_sketch_tikz(std::string& out, const Sketch& sketch) {
+  append_tikz(out, sketch, SketchShows::AxesOnly, kEmptySketchWidthMm);
 }
 
 }  // namespace spurpunkte::sheet

@@ -71,7 +71,9 @@ class LatexSheet(unittest.TestCase):
             kinds = [p["art"] for e in key["aufgaben"] for p in e["spurpunkte"]]
             self.assertEqual(words.count("kein Spurpunkt"), kinds.count("keiner"))
             self.assertEqual(words.count("gilt f\u00fcr jedes r"), kinds.count("unendlich"))
-            self.assertEqual(words.count("\u21d2 r = "), kinds.count("punkt"))
+            # Each point's r, solved or, from "r = 0", read off.
+            self.assertEqual(words.count("\u21d2 r = ") + words.count(": r = 0 in g"),
+                             kinds.count("punkt"))
 
 
 def compile_latex(folder, tex_bytes):
@@ -170,11 +172,16 @@ class WideSketches(unittest.TestCase):
     def test_draws_inside_the_picture_with_short_numbers(self):
         for args in self.CASES:
             page = sheet(*args, "--format", "html").decode("utf-8")
-            low, _, size, _ = map(float, re.search(r'viewBox="([-\d.]+) ([-\d.]+) ([\d.]+) '
-                                                   r'([\d.]+)"', page).groups())
-            for x, y in re.findall(r'<circle class="punkt" cx="([-\d.]+)" cy="([-\d.]+)"', page):
-                self.assertTrue(low <= float(x) <= low + size, (args, x))
-                self.assertTrue(low <= float(y) <= low + size, (args, y))
+            # Each sketch is as tall as it needs: its dots against its own box.
+            for svg in re.findall(r"<svg.*?</svg>", page, re.S):
+                box = re.search(r'viewBox="([-\d.]+) ([-\d.]+) ([\d.]+) ([\d.]+)"', svg)
+                if box is None:
+                    continue
+                left, top, width, height = map(float, box.groups())
+                for x, y in re.findall(r'<circle class="punkt" cx="([-\d.]+)" cy="([-\d.]+)"',
+                                       svg):
+                    self.assertTrue(left <= float(x) <= left + width, (args, x))
+                    self.assertTrue(top <= float(y) <= top + height, (args, y))
             # Tick numbers: up to five digits, or a mantissa and a power of ten.
             for number in re.findall(r'<text class="zahl"[^>]*>(.*?)</text>', page):
                 self.assertRegex(number, r'^(\d{1,5}|(\d{1,2}\u00b7)?10<tspan class="hoch" '
@@ -211,15 +218,20 @@ def pdf_page_texts(pdf):
     return [" ".join(unicodedata.normalize("NFC", page).split()) for page in text.split("\f")]
 
 
-def chromium_pdf(folder, html_bytes):
-    """The HTML sheet printed to PDF by headless Chromium, as a teacher prints it."""
+def chromium_pdf(folder, html_bytes, browser_head_and_foot=True):
+    """The HTML sheet printed to PDF by headless Chromium, as a teacher prints
+    it: by default with the browser's own head and foot switched on, as they
+    are in a browser's print dialog, so that the sheet has to keep them off."""
     page = os.path.join(folder, "blatt.html")
     with open(page, "wb") as out:
         out.write(html_bytes)
     pdf = os.path.join(folder, "gedruckt.pdf")
-    command = [shutil.which("chromium"), "--headless", "--disable-gpu", "--no-pdf-header-footer",
+    command = [shutil.which("chromium"), "--headless", "--disable-gpu",
+               "--disable-background-networking", "--no-first-run",
                "--user-data-dir=" + os.path.join(folder, "profil"), "--print-to-pdf=" + pdf,
                "file://" + page]
+    if not browser_head_and_foot:
+        command.insert(2, "--no-pdf-header-footer")
     if os.geteuid() == 0:
         command.insert(2, "--no-sandbox")
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
@@ -234,37 +246,39 @@ KEY_WORDS = ("L\u00f6sungen", "Filter", "ganzzahlig", "Br\u00fcche", "Werte von"
              "S<sub>", "Ebene:", "parallel", "Skizze", "\u21d2", "Rightarrow", "<svg",
              "tikzpicture")
 
-# The sheets whose pages are counted: ten exercises at the default bounds,
-# and at the widest bounds with fractions, whose vectors get the whole width.
-PAGED_SHEETS = (("-s", "2026", "-n", "10"),
-                ("-s", "3", "-n", "10", "--brueche", "--von", "-2147483648", "--bis",
-                 "2147483647"))
+# The sheets whose pages are counted, with the most pages their key may take:
+# ten exercises at the default bounds, and at the widest bounds with
+# fractions, whose vectors get the whole width and whose worked steps put
+# 19-digit fractions into g.
+PAGED_SHEETS = ((("-s", "2026", "-n", "10"), 3),
+                (("-s", "3", "-n", "10", "--brueche", "--von", "-2147483648", "--bis",
+                  "2147483647"), 5))
 
 
 class ClassPages(unittest.TestCase):
     """A4 pages as they come out of pdflatex and out of Chromium's print."""
 
-    def check_sheet_pages(self, texts, pages, exercises):
+    def check_sheet_pages(self, texts, pages, exercises, key_pages):
         # The students' part on one page: title, fields, every exercise, no key.
         self.assertIn("Name:", texts[0])
         self.assertIn(f"Aufgabe {exercises} ", texts[0] + " ")
         for word in KEY_WORDS:
             self.assertNotIn(word, texts[0])
         self.assertTrue(texts[1].startswith("L\u00f6sungen"), texts[1][:80])
-        self.assertLessEqual(pages - 1, 3, "the key of ten exercises takes at most three pages")
+        self.assertLessEqual(pages - 1, key_pages, "the key of ten exercises")
 
-    def test_latex_fits_the_students_part_on_a_page_and_the_key_on_three(self):
-        for args in PAGED_SHEETS:
+    def test_latex_fits_the_students_part_on_a_page_and_the_key_on_few(self):
+        for args, key_pages in PAGED_SHEETS:
             with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
                 pdf, log = compile_latex(folder, sheet(*args, "--format", "latex"))
                 self.assertEqual(re.findall(r"^Overfull .*$", log, re.M), [])
-                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10)
+                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10, key_pages)
 
     def test_chromium_prints_the_html_on_a4_the_same_way(self):
-        for args in PAGED_SHEETS:
+        for args, key_pages in PAGED_SHEETS:
             with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
                 pdf = chromium_pdf(folder, sheet(*args, "--format", "html"))
-                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10)
+                self.check_sheet_pages(pdf_page_texts(pdf), pdf_pages(self, pdf), 10, key_pages)
 
     def test_each_group_and_each_key_starts_a_page(self):
         args = ("-s", "8", "-n", "3", "--gruppen", "3")
@@ -277,15 +291,16 @@ class ClassPages(unittest.TestCase):
             self.assertEqual(pages, 6)
             code = re.search(r"Blattcode ([2-9A-HJ-NP-Z]{8}),", texts[3]).group(1)
             for n, group in enumerate("ABC"):
+                self.assertTrue(texts[n].startswith(f"Gruppe {group}, Seite 1 "), texts[n][:80])
                 self.assertIn(f"Arbeitsblatt Blattcode {code} Gruppe {group} Name:", texts[n])
-                self.assertTrue(texts[3 + n].startswith(f"L\u00f6sungen \u2013 Gruppe {group} "
-                                                        f"Blattcode {code}, Startwert 8,"),
-                                texts[3 + n][:80])
+                self.assertTrue(texts[3 + n].startswith(
+                    f"L\u00f6sungen \u2013 Gruppe {group}, Seite 1 L\u00f6sungen \u2013 Gruppe "
+                    f"{group} Blattcode {code}, Startwert 8,"), texts[3 + n][:80])
 
     def test_one_part_alone(self):
         with tempfile.TemporaryDirectory() as folder:
-            for part, pages, first in (("aufgaben", (1,), "Spurpunkte"),
-                                       ("loesungen", (2, 3), "L\u00f6sungen")):
+            for part, pages, first in (("aufgaben", (1,), "Seite 1 Spurpunkte"),
+                                       ("loesungen", (2, 3), "L\u00f6sungen, Seite 1 L\u00f6sungen")):
                 args = ("-s", "2026", "-n", "10", "--teil", part)
                 pdf, _ = compile_latex(folder, sheet(*args, "--format", "latex"))
                 printed = chromium_pdf(folder, sheet(*args, "--format", "html"))
@@ -367,8 +382,279 @@ class HtmlSheet(unittest.TestCase):
             shown = " | ".join(html_coordinate(c) for c in coordinates)
             self.assertIn(f"S<sub>{name[1:]}</sub>({shown})", html)
         drawn = html.count('<circle class="punkt"')
-        outside = html.count("au\u00dferhalb der Skizze")
+        outside = html.count("au\u00dferhalb der Skizze.</em>")
         self.assertEqual(drawn + outside, len(points))
+
+
+def latex_and_html(test, folder, args):
+    """The sheet through pdflatex and through Chromium's print: for each, its
+    name, its page texts, its page count (all pages A4) and the PDF. pdflatex
+    must report no overfull box."""
+    tex = sheet(*args, "--format", "latex")
+    pdf, log = compile_latex(folder, tex)
+    test.assertEqual(re.findall(r"^Overfull .*$", log, re.M), [], args)
+    printed = chromium_pdf(folder, sheet(*args, "--format", "html"))
+    documents = []
+    for name, document in (("latex", pdf), ("html", printed)):
+        pages = pdf_pages(test, document)
+        documents.append((name, pdf_page_texts(document)[:pages], pages, document))
+    return documents
+
+
+# A page's head: "Gruppe B, Seite 2", "Lösungen – Gruppe B, Seite 2", with one
+# group "Seite 1" and "Lösungen, Seite 1".
+RUNNING_HEAD = re.compile(r"^(?:(L\u00f6sungen)(?: \u2013 (Gruppe [A-F]))?, |(Gruppe [A-F]), )?"
+                          r"Seite (\d+) ")
+# What a browser prints in its own head and foot: the file's address, the time.
+BROWSER_MARKS = re.compile(r"file:|\.html|\b\d{1,2}:\d{2}\b")
+
+
+def page_heads(test, texts):
+    """The part (key or not, group) and number that each page's head names."""
+    heads = []
+    for n, text in enumerate(texts):
+        found = RUNNING_HEAD.match(text + " ")
+        test.assertIsNotNone(found, f"page {n + 1} has no head: {text[:80]}")
+        test.assertEqual(len(re.findall(r"Seite \d+", text)), 1, f"page {n + 1}: {text[:200]}")
+        heads.append(((found.group(1) is not None), found.group(2) or found.group(3) or "",
+                      int(found.group(4))))
+    return heads
+
+
+class RunningHeads(unittest.TestCase):
+    """A shuffled stack can be sorted: every printed page names its part and
+    its number within the part, in pdflatex and in Chromium's print with the
+    browser's own head and foot switched on, which print nothing."""
+
+    def check_heads(self, heads, groups, students, key):
+        parts = []
+        for is_key, group, number in heads:
+            if number == 1:
+                parts.append((is_key, group, 0))
+            self.assertEqual((is_key, group), parts[-1][:2], heads)
+            parts[-1] = (is_key, group, parts[-1][2] + 1)
+            self.assertEqual(number, parts[-1][2], heads)
+        expected = ([(False, g) for g in groups] if students else []) + \
+                   ([(True, g) for g in groups] if key else [])
+        self.assertEqual([p[:2] for p in parts], expected, heads)
+        return [p[2] for p in parts]
+
+    def test_every_page_names_its_part_and_number(self):
+        cases = ((("-s", "2026", "-n", "10", "--gruppen", "2"), ["Gruppe A", "Gruppe B"], True,
+                  True),
+                 (("-s", "99", "-n", "10", "--brueche", "--teil", "loesungen"), [""], False,
+                  True),
+                 (("-s", "5", "-n", "6", "--gruppen", "3", "--teil", "aufgaben", "--platz", "12"),
+                  ["Gruppe A", "Gruppe B", "Gruppe C"], True, False))
+        for args, groups, students, key in cases:
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                for name, texts, _, _ in latex_and_html(self, folder, args):
+                    counts = self.check_heads(page_heads(self, texts), groups, students, key)
+                    self.assertTrue(any(c > 1 for c in counts), (name, counts))
+                    for n, text in enumerate(texts):
+                        self.assertIsNone(BROWSER_MARKS.search(text), (name, n + 1, text[:200]))
+
+    def test_the_browser_adds_nothing_whether_its_head_and_foot_are_on_or_off(self):
+        page = sheet("-s", "2026", "-n", "10", "--format", "html")
+        with tempfile.TemporaryDirectory() as folder:
+            on = pdf_page_texts(chromium_pdf(folder, page, browser_head_and_foot=True))
+            off = pdf_page_texts(chromium_pdf(folder, page, browser_head_and_foot=False))
+        self.assertEqual(on, off)
+
+    def test_html_needs_at_most_one_page_more_than_latex(self):
+        for args in (("-s", "2026", "-n", "10", "--gruppen", "2"),
+                     ("-s", "99", "-n", "10", "--brueche"),
+                     ("-s", "3", "-n", "10", "--brueche", "--von", "-2147483648", "--bis",
+                      "2147483647"),
+                     ("-s", "7", "-n", "5", "--platz", "20", "--zeichnen", "--punkte", "6"),
+                     ("-s", "7", "-n", "40", "--ohne-rechenweg")):
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                (_, _, latex_pages, _), (_, _, html_pages, _) = latex_and_html(self, folder, args)
+                self.assertLessEqual(html_pages, latex_pages + 1)
+
+
+def dark_pixels(pdf, page, box_mm):
+    """Pixels darker than the paper in a box (left, top, width, height in mm)
+    of a page, rendered in grey at 40 dots an inch."""
+    scale = 40 / 25.4
+    left, top, width, height = (round(v * scale) for v in box_mm)
+    pgm = subprocess.run(["pdftoppm", "-gray", "-r", "40", "-f", str(page), "-l", str(page),
+                          "-x", str(left), "-y", str(top), "-W", str(width), "-H", str(height),
+                          pdf], stdout=subprocess.PIPE, check=True).stdout
+    # A binary PGM: "P5", width, height, maximum, then one byte a pixel.
+    header = pgm.split(maxsplit=4)
+    return sum(1 for value in header[4] if value < 235)
+
+
+CLASS_TEST = ("-s", "2026", "-n", "4", "--gruppen", "2", "--titel",
+              "1. Schulaufgabe & 100 % {Vektoren} \u201eSpurpunkte\u201c", "--punkte", "5",
+              "--platz", "8", "--zeichnen")
+
+
+class ClassTest(unittest.TestCase):
+    """A test paper: the teacher's title, points, room to work and a drawing
+    task, in pdflatex and Chromium's print."""
+
+    def test_tasks_stay_whole_with_their_points_room_and_drawing(self):
+        title = "1. Schulaufgabe & 100 % {Vektoren} \u201eSpurpunkte\u201c"
+        with tempfile.TemporaryDirectory() as folder:
+            plain = [pages for _, _, pages, _ in latex_and_html(self, folder, CLASS_TEST[:6])]
+            for (name, texts, pages, _), plain_pages in zip(
+                    latex_and_html(self, folder, CLASS_TEST), plain):
+                heads = page_heads(self, texts)
+                students = [t for t, (key, _, _) in zip(texts, heads) if not key]
+                keys = [t for t, (key, _, _) in zip(texts, heads) if key]
+                # Room to work takes pages.
+                self.assertGreater(len(students), 2, name)
+                self.assertGreater(pages, plain_pages, name)
+                for group in "AB":
+                    part = [t for t, (key, g, _) in zip(texts, heads)
+                            if not key and g == f"Gruppe {group}"]
+                    self.assertIn(latex_shown(title) if name == "latex" else title, part[0], name)
+                    self.assertIn("Gesamt: 20 BE", part[-1], name)
+                    self.assertEqual(" ".join(part).count("Aufgabe "), 4, name)
+                # A task is never split: its name, points and drawing on one page.
+                for text in students:
+                    self.assertEqual(text.count("Aufgabe "), text.count("(5 BE)"), name)
+                    self.assertEqual(text.count("Aufgabe "), text.count(
+                        "Zeichnen Sie g und ihre Spurpunkte in ein Schr\u00e4gbild."), name)
+                    for word in ("S12", "S13", "S23", "\u21d2"):
+                        self.assertNotIn(word, text, name)
+                shown = latex_shown(title) if name == "latex" else title
+                self.assertIn(f"L\u00f6sungen: {shown} \u2013 Gruppe A", keys[0], name)
+                self.assertIn("Gesamt: 20 BE", keys[0], name)
+                self.assertEqual(" ".join(keys).count("(5 BE)"), 8, name)
+
+    def test_the_squares_print(self):
+        # One task with 12 cm of squares: below it, the page is full of lines.
+        args = ("-s", "2026", "-n", "1", "--teil", "aufgaben")
+        with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
+            empty = chromium_pdf(first, sheet(*args, "--format", "html"))
+            squares = chromium_pdf(second, sheet(*args, "--platz", "12", "--format", "html"))
+            box = (20, 115, 150, 90)
+            self.assertLess(dark_pixels(empty, 1, box), 20)
+            self.assertGreater(dark_pixels(squares, 1, box), 1000)
+
+
+def latex_shown(text):
+    """How pdftotext reads back a text that the LaTeX sheet sets: OT1 has no
+    straight quote and no low quote (drawn from a high one), an underscore is
+    a rule, accents are separate marks."""
+    for typed, shown in (('"', "\u201d"), ("\u201e", "\u201d "), ("_", " "), ("^", "\u02c6"),
+                         ("~", "\u02dc")):
+        text = text.replace(typed, shown)
+    return " ".join(text.split())
+
+
+class Titles(unittest.TestCase):
+    """The teacher's title, whatever it holds, in every format as typed."""
+
+    TITLE = "Test \"1\" & <2> {3} 100 % $4 #5 _6 ^7 ~8 \\9 | \u201eZehn\u201c \u2013 11"
+
+    def test_reaches_every_format_as_typed(self):
+        args = ("-s", "2026", "-n", "2", "--titel", self.TITLE)
+        text = sheet(*args).decode("utf-8")
+        self.assertTrue(text.startswith(self.TITLE + " "), text[:120])
+        self.assertIn("L\u00f6sungen: " + self.TITLE + "\n", text)
+        self.assertEqual(json.loads(sheet(*args, "--format", "json"))["titel"], self.TITLE)
+        for format_name in ("html", "moodle"):
+            with tempfile.NamedTemporaryFile(suffix=".xml") as out:
+                out.write(sheet(*args, "--format", format_name))
+                out.flush()
+                lint = subprocess.run(["xmllint", "--noout", out.name], stderr=subprocess.PIPE)
+                self.assertEqual((lint.returncode, lint.stderr), (0, b""), format_name)
+        moodle = sheet(*args, "--format", "moodle").decode("utf-8")
+        self.assertIn("Test \"1\" &amp; &lt;2&gt; {3}", moodle)
+        with tempfile.TemporaryDirectory() as folder:
+            for name, texts, _, _ in latex_and_html(self, folder, args):
+                title = latex_shown(self.TITLE) if name == "latex" else self.TITLE
+                self.assertIn(title, texts[0], name)
+                self.assertIn("L\u00f6sungen: " + title, texts[1], name)
+
+    def test_latex_sets_every_character_it_accepts(self):
+        candidates = [chr(c) for c in range(0x20, 0x250) if not 0x7F <= c < 0xA0]
+        candidates += list("\u2013\u2014\u2018\u2019\u201a\u201c\u201d\u201e\u2020\u2022"
+                           "\u2026\u2030\u2039\u203a\u20ac\u2122\u2190\u2192\u21d2\u21d4"
+                           "\u2208\u211d\u221a\u221e\u2260\u2264\u2265\u2713\u03b1\u03c0"
+                           "\u263a\u4e2d")
+        accepted, refused = [], []
+        for c in candidates:
+            run = subprocess.run([PROGRAM, "-n", "1", "-s", "1", "--format", "latex", "--titel",
+                                  "X" + c], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            if run.returncode == 0:
+                accepted.append(c)
+            else:
+                self.assertEqual(run.returncode, 2, c)
+                self.assertIn("LaTeX kann das Zeichen", run.stderr.decode("utf-8"), c)
+                refused.append(c)
+        self.assertGreater(len(accepted), 250)
+        self.assertIn("\u263a", refused)
+        with tempfile.TemporaryDirectory() as folder:
+            for start in range(0, len(accepted), 70):
+                title = "".join(accepted[start:start + 70]).strip() or "x"
+                tex = sheet("-n", "1", "-s", "1", "--teil", "aufgaben", "--format", "latex",
+                            "--titel", title)
+                pdf, log = compile_latex(folder, tex)
+                self.assertNotIn("Missing character", log, title)
+
+
+class KeyForMarking(unittest.TestCase):
+    """The key shows the substitution that earns the marks, keeps every point
+    on one line and says where r runs."""
+
+    def test_points_stay_on_one_line_and_steps_put_r_into_g(self):
+        for args in (("-s", "2026", "-n", "12", "-f", "keine-oder-unendlich"),
+                     ("-s", "2026", "-n", "10", "--gruppen", "2"),
+                     ("-s", "7", "-n", "10", "--von", "-99", "--bis", "99")):
+            key = json.loads(sheet(*args, "--format", "json"))
+            singles = sum(p["art"] == "punkt" for e in exercises_of(key) for p in e["spurpunkte"])
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                for name, texts, _, pdf in latex_and_html(self, folder, args):
+                    words = " ".join(texts)
+                    self.assertEqual(words.count(" in g: "), singles, name)
+                    self.assertEqual(words.count("r \u2208 \u211d") + words.count("r \u2208 R"),
+                                     len(exercises_of(key)), name)
+                    lines = subprocess.run(["pdftotext", "-raw", pdf, "-"], stdout=subprocess.PIPE,
+                                           check=True).stdout.decode("utf-8").split("\n")
+                    for line in lines:
+                        for found in re.finditer(r"S(?:12|13|23) ?\(?(?=[\u2212\d-])", line):
+                            self.assertGreaterEqual(line[found.end():].count("|"), 2,
+                                                    (name, line))
+
+
+def exercises_of(sheet_json):
+    """The exercises of a JSON sheet, group after group."""
+    groups = sheet_json.get("gruppen", [{"aufgaben": sheet_json.get("aufgaben")}])
+    return [exercise for group in groups for exercise in group["aufgaben"]]
+
+
+class SketchWords(unittest.TestCase):
+    """Each sketch has a title and words that name its axes and points."""
+
+    def test_every_sketch_says_what_it_shows(self):
+        args = ("-s", "77", "-n", "6", "--brueche", "--von", "-7", "--bis", "7", "--zeichnen")
+        key = json.loads(sheet(*args[:-1], "--format", "json"))
+        page = sheet(*args, "--format", "html").decode("utf-8")
+        svgs = re.findall(r'<svg class="skizze( leer)?"[^>]*aria-labelledby="(titel-[^"]+)" '
+                          r'aria-describedby="(beschreibung-[^"]+)">\n<title id="\2">([^<]+)'
+                          r'</title>\n<desc id="\3">([^<]+)</desc>', page)
+        self.assertEqual(len(svgs), 12)
+        for n, (empty, _, _, title, words) in enumerate(svgs):
+            self.assertIn("Achsen x1, x2 und x3 von ", words)
+            if empty:
+                self.assertEqual(title, f"Koordinatensystem zu Aufgabe {n + 1}")
+                self.assertNotRegex(words, r"S\d\d")
+                continue
+            exercise = key["aufgaben"][n - 6]
+            self.assertEqual(title, f"Skizze zu Aufgabe {n - 5}")
+            for name, plane in zip(POINT_NAMES, exercise["spurpunkte"]):
+                if plane["art"] == "punkt":
+                    coordinates = " | ".join(c.replace("-", "\u2212") for c in plane["punkt"])
+                    shown = f"{name}({coordinates})" in words
+                    outside = f"{name} liegt au\u00dferhalb der Skizze" in words
+                    self.assertTrue(shown != outside, (name, words))
+                else:
+                    self.assertNotIn(name, words)
 
 
 if __name__ == "__main__":

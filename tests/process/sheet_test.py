@@ -278,8 +278,30 @@ def expected_step(a, b, plane_name, point_name, k):
     if direction == 0:
         return f"{opening} gilt f\u00fcr jedes r \u21d2 g liegt in der {plane_name}-Ebene"
     r = Fraction(-base, direction)
+    # r into the other coordinates; in a product, or negative, in parentheses.
+    inserted = []
+    for i in (i for i in range(3) if i != k):
+        if b[i] == 0:
+            inserted.append(f"{AXES[i]} = {a[i]}")
+            continue
+        if a[i] == 0 and b[i] == 1:
+            # x = r put in is r itself.
+            inserted.append(f"{AXES[i]} = {text_of(r)}")
+            continue
+        value = text_of(r)
+        if r < 0 or (r.denominator != 1 and abs(b[i]) != 1):
+            value = f"({value})"
+        term = ("" if abs(b[i]) == 1 else f"{abs(b[i])}\u00b7") + value
+        if a[i] == 0:
+            expression = ("-" if b[i] < 0 else "") + term
+        else:
+            expression = f"{a[i]} {'-' if b[i] < 0 else '+'} {term}"
+        inserted.append(f"{AXES[i]} = {expression} = {text_of(a[i] + r * b[i])}")
     point = " | ".join(text_of(a[i] + r * b[i]) for i in range(3))
-    return f"{opening} \u21d2 r = {text_of(r)} \u21d2 {point_name}({point})"
+    # "r = 0" says r already.
+    solved = "" if base == 0 and direction == 1 else f" \u21d2 r = {text_of(r)}"
+    return (f"{opening}{solved} in g: {', '.join(inserted)} \u21d2 "
+            f"{point_name}({point})")
 
 
 def unwrapped_steps(key_text):
@@ -399,6 +421,28 @@ class Groups(unittest.TestCase):
                          "mit je 100 gleich schweren Aufgaben; sie reichen f\u00fcr 6 Gruppen mit "
                          "je 60 Aufgaben oder f\u00fcr 3 Gruppen mit je 100 Aufgaben. Kein Blatt "
                          "geschrieben.\n")
+
+
+class TestPaper(unittest.TestCase):
+    """The text sheet as a test paper: points at the right margin, their total,
+    a line to write on for each centimetre of room, the drawing task."""
+
+    def test_points_room_and_drawing_in_text(self):
+        for room in (1, 7, 20):
+            args = ("-s", "4", "-n", "3", "--punkte", "7", "--platz", str(room), "--zeichnen",
+                    "--teil", "aufgaben")
+            lines = run(*args).stdout.decode("utf-8").split("\n")
+            heads = [n for n, line in enumerate(lines) if line.startswith("Aufgabe ")]
+            self.assertEqual(len(heads), 3)
+            for n in heads:
+                self.assertEqual(len(lines[n]), 80)
+                self.assertTrue(lines[n].endswith(" (7 BE)"), lines[n])
+                self.assertIn(", r \u2208 \u211d", lines[n + 2])
+                self.assertEqual(lines[n + 4],
+                                 "  Zeichnen Sie g und ihre Spurpunkte in ein Schr\u00e4gbild.")
+                # The room, then the blank line between tasks.
+                self.assertEqual(lines[n + 5:n + 6 + room], [""] * (room + 1), room)
+            self.assertEqual(lines[-2], " " * 67 + "Gesamt: 21 BE")
 
 
 def run_limited(limit, *args, stdout=subprocess.PIPE):

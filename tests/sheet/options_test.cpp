@@ -24,7 +24,8 @@ std::string describe(const SheetOptions& o) {
        << ", part " << static_cast<int>(o.part)
        << (o.worked_steps ? ", worked steps" : ", results alone") << ", format "
        << format_info(o.format).name << ", output \"" << o.output_path << "\", points " << o.points
-       << (o.separate_files ? ", separate files" : "");
+       << (o.separate_files ? ", separate files" : "") << ", title \"" << o.title << "\", room "
+       << o.room_cm << (o.drawing_task ? ", drawing" : "");
   return text.str();
 }
 
@@ -164,6 +165,31 @@ const FormCase kFormCases[] = {
     {{"--format", "moodle", "--punkte", "12"}, with([](SheetOptions& o) {
        o.points = 12;
        o.format = SheetFormat::Moodle;
+     })},
+    // A class test.
+    {{"--titel", "1. Schulaufgabe"}, with([](SheetOptions& o) { o.title = "1. Schulaufgabe"; })},
+    {{"--Titel=Stegreifaufgabe \u201eVektoren\u201c & <Ebenen> 100%"}, with([](SheetOptions& o) {
+       o.title = "Stegreifaufgabe \u201eVektoren\u201c & <Ebenen> 100%";
+     })},
+    {{"--titel", " Hausaufgabe ", "--format", "json"}, with([](SheetOptions& o) {
+       o.title = " Hausaufgabe ";
+       o.format = SheetFormat::Json;
+     })},
+    {{"--titel", "Pr\u00fcfung \u201e\u211d\u00b3\u201c \u2264 \u20ac", "--format", "latex"},
+     with([](SheetOptions& o) {
+       o.title = "Pr\u00fcfung \u201e\u211d\u00b3\u201c \u2264 \u20ac";
+       o.format = SheetFormat::Latex;
+     })},
+    {{"--punkte", "4"}, with([](SheetOptions& o) { o.points = 4; })},
+    {{"--Punkte=99", "--format", "moodle"}, with([](SheetOptions& o) {
+       o.points = 99;
+       o.format = SheetFormat::Moodle;
+     })},
+    {{"--platz", "1"}, with([](SheetOptions& o) { o.room_cm = 1; })},
+    {{"--platz=20", "--zeichnen", "--format", "html"}, with([](SheetOptions& o) {
+       o.room_cm = 20;
+       o.drawing_task = true;
+       o.format = SheetFormat::Html;
      })},
     // The key and its steps belong to the formats that have one; the others
     // take the defaults, which are every part with every step.
@@ -427,6 +453,53 @@ const ErrorCase kErrorCases[] = {
      "\u201e-5\u201c?)"},
     {{"--von", "\u2212x"}, "\u201e--von\u201c erwartet eine ganze Zahl, nicht \u201e\u2212x\u201c"},
     {{"-n", "\u22125"}, "\u201e-n\u201c erwartet eine ganze Zahl, nicht \u201e\u22125\u201c"},
+    // The title: one line of UTF-8 that the format can set.
+    {{"--titel", "1.\nSchulaufgabe"},
+     "\u201e--titel\u201c: der Titel muss eine Zeile ohne Steuerzeichen sein, nicht "
+     "\u201e1.\\nSchulaufgabe\u201c"},
+    {{"--titel=a\tb"},
+     "\u201e--titel\u201c: der Titel muss eine Zeile ohne Steuerzeichen sein, nicht "
+     "\u201ea\\tb\u201c"},
+    {{"--titel", "a\u2028b"},
+     "\u201e--titel\u201c: der Titel muss eine Zeile ohne Steuerzeichen sein, nicht "
+     "\u201ea\\u2028b\u201c"},
+    {{"--titel", "a\u0085b"},
+     "\u201e--titel\u201c: der Titel muss eine Zeile ohne Steuerzeichen sein, nicht "
+     "\u201ea\\u0085b\u201c"},
+    {{"--titel", "a\x7f"},
+     "\u201e--titel\u201c: der Titel muss eine Zeile ohne Steuerzeichen sein, nicht "
+     "\u201ea\\x7f\u201c"},
+    {{"--titel",
+      "Pr\xfc"
+      "fung"},
+     "\u201e--titel\u201c erwartet Text in UTF-8, nicht \u201ePr\\xfcfung\u201c"},
+    {{"--titel", ""}, "\u201e--titel\u201c braucht einen Text"},
+    {{"--titel", "   "}, "\u201e--titel\u201c braucht einen Text"},
+    {{"--titel"}, "\u201e--titel\u201c braucht einen Wert"},
+    {{"--titel",
+      "\u00c4ußerst lange \u00dcberschrift einer Schulaufgabe, die nicht mehr auf eine "
+      "Zeile passt!"},
+     "\u201e--titel\u201c: der Titel darf h\u00f6chstens 80 Zeichen lang sein, nicht 82"},
+    {{"--format", "latex", "--titel", "\u2713 Test \u263a"},
+     "\u201e--titel\u201c: LaTeX kann das Zeichen \u201e\u263a\u201c nicht setzen (--format "
+     "html kann es)"},
+    {{"--titel", "\u00de", "--format", "latex"},
+     "\u201e--titel\u201c: LaTeX kann das Zeichen \u201e\u00de\u201c nicht setzen (--format "
+     "html kann es)"},
+    // Room and the drawing task.
+    {{"--platz", "0"},
+     "\u201e--platz\u201c: der Platz in Zentimetern muss zwischen 1 und 20 liegen, nicht "
+     "\u201e0\u201c"},
+    {{"--platz", "21"},
+     "\u201e--platz\u201c: der Platz in Zentimetern muss zwischen 1 und 20 liegen, nicht "
+     "\u201e21\u201c"},
+    {{"--platz", "5cm"}, "\u201e--platz\u201c erwartet eine ganze Zahl, nicht \u201e5cm\u201c"},
+    {{"--zeichnen=ja"}, "\u201e--zeichnen\u201c nimmt keinen Wert"},
+    {{"--platz", "3", "--format", "json"},
+     "\u201e--platz\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr json"},
+    {{"--format", "moodle", "--zeichnen"},
+     "\u201e--zeichnen\u201c gilt nur f\u00fcr die Formate text, latex und html, nicht f\u00fcr "
+     "moodle"},
     // Control characters in what is echoed are escaped: one line, always.
     {{"--format", "x\nspurpunkte-blatt: ok"},
      "\u201e--format\u201c: unbekanntes Format \u201ex\\nspurpunkte-blatt: ok\u201c (text, json, "

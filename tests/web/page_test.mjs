@@ -174,7 +174,10 @@ function pdfPages(pdf) {
   fs.rmSync(dir, { recursive: true });
   assert.equal(text.status, 0, text.stderr);
   const count = Number(/^Pages:\s+(\d+)/m.exec(info.stdout)[1]);
-  const pages = text.stdout.split("\f").slice(0, count);
+  // Each page's words line by line; how far a line is indented may differ
+  // by a column between two layouts of the same page.
+  const pages = text.stdout.split("\f").slice(0, count)
+    .map((page) => page.split("\n").map((line) => line.trim().replace(/\s+/g, " ")).join("\n"));
   assert.equal(pages.length, count);
   return pages;
 }

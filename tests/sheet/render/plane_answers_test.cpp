@@ -122,10 +122,11 @@ TEST(PlaneAnswers, TakeEachFormatsNotation) {
             "$E\\mathpunct{:} 2x_1 - x_2 + 4x_3 = 3$");
   EXPECT_EQ(axis_answer(exercise, kAxes[0], true, kLatexPlaneSpelling),
             "$x_2 = x_3 = 0\\mathpunct{:} 2x_1 = 3 \\Rightarrow x_1 = \\frac{3}{2} \\Rightarrow "
-            "S_1\\bigl(\\frac{3}{2} \\mid 0 \\mid 0\\bigr)$");
-  EXPECT_EQ(trace_answer(exercise, kPlanes[0], false, kLatexPlaneSpelling),
-            "$s_{12}\\mathpunct{:} \\vec{x} = \\begin{pmatrix}0\\\\-3\\\\0\\end{pmatrix} + "
-            "t\\cdot \\begin{pmatrix}1\\\\2\\\\0\\end{pmatrix}$");
+            "\\spurpunkt{S_1\\bigl(\\frac{3}{2} \\mid 0 \\mid 0\\bigr)}$");
+  EXPECT_EQ(
+      trace_answer(exercise, kPlanes[0], false, kLatexPlaneSpelling),
+      "$\\spurpunkt{s_{12}\\mathpunct{:} \\vec{x} = \\begin{pmatrix}0\\\\-3\\\\0\\end{pmatrix} + "
+      "t\\cdot \\begin{pmatrix}1\\\\2\\\\0\\end{pmatrix}}$");
   EXPECT_EQ(plane_equation(exercise.plane, kHtmlPlaneSpelling),
             "E: 2x<sub>1</sub> \u2212 x<sub>2</sub> + 4x<sub>3</sub> = 3");
   EXPECT_EQ(trace_answer(exercise, kPlanes[0], false, kHtmlPlaneSpelling),

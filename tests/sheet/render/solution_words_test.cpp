@@ -47,28 +47,32 @@ const AnswerCase kAnswerCases[] = {
      "  x1x3-Ebene: S13(-1 | 0 | 0)\n"},
     {SheetFormat::Json, "{\"ebene\": \"x1x2\", \"art\": \"unendlich\"}"},
     {SheetFormat::Latex,
-     "$S_{12}\\bigl(\\frac{5}{2} \\mid 2 \\mid 0\\bigr)$\\par\n"
+     "$\\spurpunkt{S_{12}\\bigl(\\frac{5}{2} \\mid 2 \\mid 0\\bigr)}$\\par\n"
      "\\hangindent=1.5em\\hangafter=1 $x_1x_3$-Ebene: kein Spurpunkt (g ist parallel zur "
      "$x_1x_3$-Ebene)\\par\n"
-     "\\hangindent=1.5em\\hangafter=1 $S_{23}\\bigl(0 \\mid 2 \\mid 5\\bigr)$\\par\n"},
+     "\\hangindent=1.5em\\hangafter=1 $\\spurpunkt{S_{23}\\bigl(0 \\mid 2 \\mid 5\\bigr)}$\\par\n"},
     {SheetFormat::Latex,
      "$x_1x_2$-Ebene: unendlich viele (g liegt in der $x_1x_2$-Ebene)\\par\n"
-     "\\hangindent=1.5em\\hangafter=1 $S_{13}\\bigl(-1 \\mid 0 \\mid 0\\bigr)$\\par\n"},
+     "\\hangindent=1.5em\\hangafter=1 $\\spurpunkt{S_{13}\\bigl(-1 \\mid 0 \\mid "
+     "0\\bigr)}$\\par\n"},
     {SheetFormat::Latex,
      "\\emph{$S_{13}$ liegt au\u00dferhalb der Skizze.}\\par\n"
      "\\emph{$S_{23}$ liegt au\u00dferhalb der Skizze.}\\par\n"},
     {SheetFormat::Html,
-     "<li>S<sub>12</sub>(<span class=\"bruch\"><sup>5</sup>/<sub>2</sub></span> | 2 | 0)</li>\n"
-     "<li>x<sub>1</sub>x<sub>3</sub>-Ebene: kein Spurpunkt (g ist parallel zur "
-     "x<sub>1</sub>x<sub>3</sub>-Ebene)</li>\n"
-     "<li>S<sub>23</sub>(0 | 2 | 5)</li>\n"},
+     "<li><span class=\"formel\">S<sub>12</sub>(<span class=\"bruch\"><sup>5</sup>/<sub>2</sub>"
+     "</span> | 2 | 0)</span></li>\n"
+     "<li><span class=\"formel\">x<sub>1</sub>x<sub>3</sub></span>-Ebene: kein Spurpunkt (g ist "
+     "parallel zur <span class=\"formel\">x<sub>1</sub>x<sub>3</sub></span>-Ebene)</li>\n"
+     "<li><span class=\"formel\">S<sub>23</sub>(0 | 2 | 5)</span></li>\n"},
     {SheetFormat::Html,
-     "<li>x<sub>1</sub>x<sub>2</sub>-Ebene: unendlich viele (g liegt in der "
-     "x<sub>1</sub>x<sub>2</sub>-Ebene)</li>\n"
-     "<li>S<sub>13</sub>(\u22121 | 0 | 0)</li>\n"},
+     "<li><span class=\"formel\">x<sub>1</sub>x<sub>2</sub></span>-Ebene: unendlich viele (g "
+     "liegt in der <span class=\"formel\">x<sub>1</sub>x<sub>2</sub></span>-Ebene)</li>\n"
+     "<li><span class=\"formel\">S<sub>13</sub>(\u22121 | 0 | 0)</span></li>\n"},
     {SheetFormat::Html,
-     "<li><em>S<sub>13</sub> liegt au\u00dferhalb der Skizze.</em></li>\n"
-     "<li><em>S<sub>23</sub> liegt au\u00dferhalb der Skizze.</em></li>\n"},
+     "<li><em><span class=\"formel\">S<sub>13</sub></span> liegt au\u00dferhalb der "
+     "Skizze.</em></li>\n"
+     "<li><em><span class=\"formel\">S<sub>23</sub></span> liegt au\u00dferhalb der "
+     "Skizze.</em></li>\n"},
 };
 
 // The worked steps, by hand: r solves a_k + b_k·r = 0, the point is a + r·b.
@@ -76,43 +80,47 @@ const AnswerCase kAnswerCases[] = {
 const AnswerCase kWorkedCases[] = {
     {SheetFormat::Text,
      "Aufgabe 1\n"
-     "  x3 = 0: 3 - 8r = 0 \u21d2 r = 3/8 \u21d2 S12(5/2 | 2 | 0)\n"
+     "  x3 = 0: 3 - 8r = 0 \u21d2 r = 3/8 in g: x1 = 1 + 4\u00b7(3/8) = 5/2, x2 = 2 \u21d2\n"
+     "      S12(5/2 | 2 | 0)\n"
      "  x2 = 0: 2 + 0\u00b7r = 0 ist f\u00fcr kein r erf\u00fcllt \u21d2 kein Spurpunkt, g ist "
      "parallel\n"
      "      zur x1x3-Ebene\n"
-     "  x1 = 0: 1 + 4r = 0 \u21d2 r = -1/4 \u21d2 S23(0 | 2 | 5)\n"},
+     "  x1 = 0: 1 + 4r = 0 \u21d2 r = -1/4 in g: x2 = 2, x3 = 3 - 8\u00b7(-1/4) = 5 \u21d2\n"
+     "      S23(0 | 2 | 5)\n"},
+    // A formula that does not fit the rest of a line starts the next one.
     {SheetFormat::Text,
-     "Aufgabe 2\n"
-     "  x3 = 0: 0 + 0\u00b7r = 0 gilt f\u00fcr jedes r \u21d2 g liegt in der x1x2-Ebene\n"
-     "  x2 = 0: -4 - 5r = 0 \u21d2 r = -4/5 \u21d2 S13(-1 | 0 | 0)\n"},
+     "Aufgabe 3\n"
+     "  x3 = 0: 3 + 100r = 0 \u21d2 r = -3/100 in g: x1 = 1 + (-3/100) = 97/100,\n"
+     "      x2 = 2 + (-3/100) = 197/100 \u21d2 S12(97/100 | 197/100 | 0)\n"},
     {SheetFormat::Json,
      "{\"ebene\": \"x1x2\", \"art\": \"punkt\", \"punkt\": [\"5/2\",\"2\",\"0\"], \"r\": \"3/8\"}, "
      "{\"ebene\": \"x1x3\", \"art\": \"keiner\"}, "
      "{\"ebene\": \"x2x3\", \"art\": \"punkt\", \"punkt\": [\"0\",\"2\",\"5\"], \"r\": \"-1/4\"}"},
     {SheetFormat::Latex,
-     "$x_3 = 0\\mathpunct{:} 3 - 8r = 0 \\Rightarrow r = \\frac{3}{8} \\Rightarrow "
-     "S_{12}\\bigl(\\frac{5}{2} \\mid 2 \\mid 0\\bigr)$\\par\n"
+     "$x_3 = 0\\mathpunct{:} 3 - 8r = 0 \\Rightarrow r = \\frac{3}{8}$ in $g$: "
+     "$x_1 = 1 + 4\\cdot \\frac{3}{8} = \\frac{5}{2}$, $x_2 = 2$ "
+     "$\\Rightarrow \\spurpunkt{S_{12}\\bigl(\\frac{5}{2} \\mid 2 \\mid 0\\bigr)}$\\par\n"
      "\\hangindent=1.5em\\hangafter=1 $x_2 = 0\\mathpunct{:} 2 + 0\\cdot r = 0$ ist f\u00fcr kein "
-     "$r$ "
-     "erf\u00fcllt $\\Rightarrow$ kein Spurpunkt, g ist parallel zur $x_1x_3$-Ebene\\par\n"},
+     "$r$ erf\u00fcllt $\\Rightarrow$ kein Spurpunkt, g ist parallel zur $x_1x_3$-Ebene\\par\n"},
     {SheetFormat::Latex,
      "$x_3 = 0\\mathpunct{:} 0 + 0\\cdot r = 0$ gilt f\u00fcr jedes $r$ $\\Rightarrow$ g liegt in "
-     "der "
-     "$x_1x_2$-Ebene\\par\n"},
+     "der $x_1x_2$-Ebene\\par\n"},
     {SheetFormat::Html,
-     "<li>x<sub>3</sub> = 0: 3 \u2212 8r = 0 \u21d2 r = <span "
-     "class=\"bruch\"><sup>3</sup>/<sub>8</sub>"
-     "</span> \u21d2 <span class=\"formelpunkt\">S<sub>12</sub>(<span class=\"bruch\"><sup>5</sup>/"
-     "<sub>2</sub></span> | 2 | 0)</span></li>\n"
-     "<li>x<sub>2</sub> = 0: 2 + 0\u00b7r = 0 ist f\u00fcr kein r erf\u00fcllt \u21d2 kein "
-     "Spurpunkt, g "
-     "ist parallel zur x<sub>1</sub>x<sub>3</sub>-Ebene</li>\n"
-     "<li>x<sub>1</sub> = 0: 1 + 4r = 0 \u21d2 r = \u2212<span "
-     "class=\"bruch\"><sup>1</sup>/<sub>4</sub>"
-     "</span> \u21d2 <span class=\"formelpunkt\">S<sub>23</sub>(0 | 2 | 5)</span></li>\n"},
+     "<li><span class=\"formel\">x<sub>1</sub> = 0: 1 + 4r = 0 \u21d2 r = \u2212<span "
+     "class=\"bruch\"><sup>1</sup>/<sub>4</sub></span></span> in <span class=\"formel\">g</span>: "
+     "<span class=\"formel\">x<sub>2</sub> = 2</span>, <span class=\"formel\">x<sub>3</sub> = 3 "
+     "\u2212 8\u00b7(\u2212<span class=\"bruch\"><sup>1</sup>/<sub>4</sub></span>) = 5</span> "
+     "<span class=\"formel\">\u21d2 S<sub>23</sub>(0 | 2 | 5)</span></li>\n"},
     {SheetFormat::Html,
-     "<li><em>S<sub>13</sub> liegt au\u00dferhalb der Skizze.</em></li>\n"
-     "<li><em>S<sub>23</sub> liegt au\u00dferhalb der Skizze.</em></li>\n"},
+     "<li><span class=\"formel\">x<sub>2</sub> = 0: 2 + 0\u00b7r = 0</span> ist f\u00fcr kein "
+     "<span class=\"formel\">r</span> erf\u00fcllt <span class=\"formel\">\u21d2</span> kein "
+     "Spurpunkt, g ist parallel zur <span class=\"formel\">x<sub>1</sub>x<sub>3</sub></span>-Ebene"
+     "</li>\n"},
+    {SheetFormat::Html,
+     "<li><em><span class=\"formel\">S<sub>13</sub></span> liegt au\u00dferhalb der "
+     "Skizze.</em></li>\n"
+     "<li><em><span class=\"formel\">S<sub>23</sub></span> liegt au\u00dferhalb der "
+     "Skizze.</em></li>\n"},
 };
 
 TEST(Solutions, AreTheSameWordsInEveryFormat) {

@@ -132,7 +132,7 @@ TEST(MakePlaneSketch, KeepsEverythingInsideThePicture) {
       EXPECT_LE(std::fabs(point.label.centre.v) + point.label.height / 2, kFrame);
     }
     std::string svg;
-    append_sketch_svg(svg, sketch, 1, "1");
+    append_sketch_svg(svg, sketch, SketchShows::Solution, "1", "Skizze zu Aufgabe 1", "");
     EXPECT_EQ(count(svg, "class=\"gerade\""), sketch.traces.size());
     std::string tikz;
     append_sketch_tikz(tikz, sketch);

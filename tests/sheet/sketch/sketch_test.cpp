@@ -186,13 +186,35 @@ TEST(MakeSketch, NumbersTicksWithShortNumbers) {
   }
 }
 
+// Whether the segment passes through the box, tried at many points along it.
+bool crosses(const Segment& s, const TextBox& box) {
+  constexpr int kSteps = 400;
+  for (int k = 0; k <= kSteps; ++k) {
+    const double t = static_cast<double>(k) / kSteps;
+    const ScreenPoint p{s.from.u + t * (s.to.u - s.from.u), s.from.v + t * (s.to.v - s.from.v)};
+    if (box_distance(box, p) == 0.0) return true;
+  }
+  return false;
+}
+
+// Names that stand off with a leader, of all names.
+struct LeaderCount {
+  int names = 0;
+  int leaders = 0;
+};
+
 // Everything the layout promises, for one sketch: the dots and texts inside
 // the picture, the dots where their coordinates project to, no text meeting
-// another, every name nearer its own dot than any other, every tick number
-// nearer its own tick than any other tick.
-void expect_readable(const WholeLine& line) {
+// another, g over no axis name, every name nearer its own dot than any other
+// and, but for one with a leader, within its own height of it, every tick
+// number nearer its own tick than any other tick.
+void expect_readable(const WholeLine& line, LeaderCount* count = nullptr) {
   const std::string input = text_of(line);
   const Sketch sketch = make_sketch(line, exact_trace_points(line));
+  for (const SketchAxis& axis : sketch.axes) {
+    EXPECT_FALSE(sketch.has_segment && crosses(sketch.segment, axis.name_box))
+        << input << " g over an axis name";
+  }
   ASSERT_TRUE(std::isfinite(sketch.range)) << input;
   ASSERT_LE(sketch.ticks.size(), 48u) << input;
   std::vector<TextBox> texts;
@@ -223,6 +245,11 @@ void expect_readable(const WholeLine& line) {
     if (point.label_count == 0) continue;
     texts.push_back(point.label);
     const double own = box_distance(point.label, point.at);
+    EXPECT_LE(own, (point.has_leader ? 2.0 : 1.0) * point.label.height) << input;
+    if (count != nullptr) {
+      ++count->names;
+      if (point.has_leader) ++count->leaders;
+    }
     if (point.has_leader) {
       EXPECT_DOUBLE_EQ(point.leader.from.u, point.at.u) << input;
       EXPECT_DOUBLE_EQ(point.leader.from.v, point.at.v) << input;
@@ -268,12 +295,16 @@ TEST(MakeSketch, KeepsEveryTextReadableAtTheExtremes) {
       {{-1851374123, 8842391, 62614313}, {46295955, 1659958788, -694350791}},
       {{-876737503, 405843666, -443655382}, {40873240, 148211400, 518757302}},
       {{220352735, 75729335, 259449064}, {194761792, -71868915, -37575827}},
+      // Three dots in a row beside the name of x1, with fractions.
+      {{3, 1, -1}, {-4, -5, -3}},
   };
   for (const WholeLine& line : extremes) expect_readable(line);
 }
 
 // Random lines at bounds from the default to the widest, fractions included.
+// Leaders are a last resort, for dots that crowd.
 TEST(MakeSketch, KeepsEveryTextReadableForManyLines) {
+  LeaderCount count;
   std::mt19937_64 random(2026);
   const std::int32_t bounds[] = {3, 5, 9, 50, 1000, 300000000, kMax};
   for (const std::int32_t bound : bounds) {
@@ -285,9 +316,11 @@ TEST(MakeSketch, KeepsEveryTextReadableForManyLines) {
         line.b[i] = value(random);
       }
       if (line.b == std::array<std::int32_t, 3>{}) continue;
-      expect_readable(line);
+      expect_readable(line, &count);
     }
   }
+  EXPECT_GT(count.names, 5000);
+  EXPECT_LE(count.leaders * 200, count.names) << count.leaders << " of " << count.names;
 }
 
 struct Mark {
@@ -350,7 +383,7 @@ TEST(SketchMarkup, DrawsTicksAcrossTheirAxis) {
   for (const WholeLine& line : lines) {
     const Sketch sketch = make_sketch(line, exact_trace_points(line));
     std::string svg;
-    append_sketch_svg(svg, sketch, 1, "1");
+    append_sketch_svg(svg, sketch, SketchShows::Solution, "1", "Skizze", "Achsen");
     std::string tikz;
     append_sketch_tikz(tikz, sketch);
     const std::vector<std::vector<Mark>> axes = {svg_lines(svg, "achse"),
@@ -365,6 +398,53 @@ TEST(SketchMarkup, DrawsTicksAcrossTheirAxis) {
         EXPECT_LT(alignment(ticks[format][t], axis), 0.05)
             << text_of(line) << (format == 0 ? " SVG" : " TikZ") << " tick " << t;
       }
+    }
+  }
+}
+
+bool same_marks(const std::vector<Mark>& a, const std::vector<Mark>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t n = 0; n < a.size(); ++n) {
+    if (a[n].x1 != b[n].x1 || a[n].y1 != b[n].y1 || a[n].x2 != b[n].x2 || a[n].y2 != b[n].y2) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The coordinate system a student draws in: the key's axes, ticks and
+// numbers, and nothing of g or its points; in SVG with its title and words.
+TEST(SketchMarkup, DrawsTheAxesAloneForAStudent) {
+  const WholeLine lines[] = {{{1, -4, -2}, {-2, 0, 2}}, {{3, 1, -1}, {-4, -5, -3}}};
+  for (const WholeLine& line : lines) {
+    const Sketch sketch = make_sketch(line, exact_trace_points(line));
+    std::string solution;
+    append_sketch_svg(solution, sketch, SketchShows::Solution, "1", "Skizze", "Worte");
+    std::string empty;
+    append_sketch_svg(empty, sketch, SketchShows::AxesOnly, "leer-1", "Leer", "Achsen");
+    EXPECT_TRUE(same_marks(svg_lines(empty, "achse"), svg_lines(solution, "achse")));
+    EXPECT_TRUE(same_marks(svg_path_pieces(empty, "strich"), svg_path_pieces(solution, "strich")));
+    for (const char* drawn : {"<circle", "class=\"gerade\"", "class=\"zug\"", ">S<"}) {
+      EXPECT_EQ(empty.find(drawn), std::string::npos) << drawn;
+      EXPECT_NE(solution.find(drawn), std::string::npos) << drawn;
+    }
+    EXPECT_NE(empty.find("class=\"skizze leer\""), std::string::npos);
+    EXPECT_NE(empty.find("<title id=\"titel-leer-1\">Leer</title>\n<desc "
+                         "id=\"beschreibung-leer-1\">Achsen</desc>"),
+              std::string::npos);
+    EXPECT_NE(
+        empty.find("aria-labelledby=\"titel-leer-1\" aria-describedby=\"beschreibung-leer-1\""),
+        std::string::npos);
+
+    std::string tikz;
+    append_sketch_tikz(tikz, sketch);
+    std::string empty_tikz;
+    append_empty_sketch_tikz(empty_tikz, sketch);
+    EXPECT_EQ(tikz_lines(empty_tikz, "->,gray!70!black").size(), 3u);
+    EXPECT_EQ(tikz_lines(empty_tikz, "gray!70!black").size(), sketch.ticks.size());
+    for (const char* drawn : {"\\fill", "very thick", "S_{"}) {
+      EXPECT_EQ(empty_tikz.find(drawn), std::string::npos) << drawn;
+      EXPECT_NE(tikz.find(drawn), std::string::npos) << drawn;
     }
   }
 }
