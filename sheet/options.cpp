@@ -761,6 +761,7 @@ std::string test_paper_help() {
   const std::string for_parts = "; f\u00fcr " + formats_with_parts();
   return help_paragraph("      --titel TEXT   ",
                         "Titel beider Teile statt \u201e" + std::string(kTitle) +
+                            "\u201c oder \u201e" + std::string(kPlaneTitle) +
                             "\u201c, eine Zeile von h\u00f6chstens " +
                             std::to_string(kMaxTitleCharacters) + " Zeichen") +
          help_paragraph("      --punkte N     ",
@@ -773,7 +774,8 @@ std::string test_paper_help() {
                                                      " (im Text N Leerzeilen)" + for_parts) +
          help_paragraph("      --zeichnen     ",
                         "zu jeder Aufgabe \u201e" + std::string(kDrawingTask) +
-                            "\u201c und ein leeres Koordinatensystem dazu (im Text nur der Satz)" +
+                            "\u201c (bei Ebenen \u201e" + std::string(kPlaneDrawingTask) +
+                            "\u201c) und ein leeres Koordinatensystem dazu (im Text nur der Satz)" +
                             for_parts);
 }
 

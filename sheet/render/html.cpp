@@ -83,7 +83,28 @@ constexpr Spelling kMeasuredSpelling = [] {
 // A plane's answers as the page sets them: as the worked steps, a column
 // for each vector; and as they are measured, a row for each.
 constexpr PlaneSpelling kPagePlaneSpelling = {&kPageSpelling, html_column_vector, "x\u20d7"};
-constexpr PlaneSpelling kMeasuredPlaneSpelling = {&kMeasuredSpelling, row_vector, "x"};
+// A column measured as wide as its widest number and its padding.
+std::string measured_column(const std::array<std::string, 3>& values, const Spelling&) {
+  std::string widest;
+  for (const std::string& value : values) {
+    if (text_em(value) > text_em(widest)) widest = value;
+  }
+  return widest + "    ";
+}
+constexpr PlaneSpelling kMeasuredPlaneSpelling = {&kMeasuredSpelling, measured_column, "x"};
+
+// The widest run of `texts` that the page keeps on one line, in em.
+double widest_run_em(const std::vector<std::string>& texts) {
+  double widest = 0.0;
+  for (const std::string& text : texts) {
+    for (std::size_t open = text.find(kRunOpen); open != std::string::npos;
+         open = text.find(kRunOpen, open + 1)) {
+      const std::size_t close = text.find(kRunClose, open);
+      widest = std::max(widest, text_em(std::string_view(text).substr(open + 1, close - open - 1)));
+    }
+  }
+  return widest;
+}
 
 // The printed page, in millimetres and points. A4 with no page margin, so
 // that no browser prints its own head and foot; the margins are the sides of
@@ -324,15 +345,26 @@ Part students_part(const Sheet& sheet, const SheetGroup& group, std::size_t grou
         const std::string id = "karo-" + sketch_id(group_index, n);
         // In CSS pixels, 96 to the inch, as SVG's user units are.
         const std::string square = fixed_decimal(kSquareMm * 96.0 / 25.4, 3);
-        piece.html +=
+        std::string& html = piece.html;
+        html +=
             "<svg class=\"karos\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "
-            "aria-label=\"" +
-            std::to_string(sheet.room_cm) + " cm Rechenkaros\"><defs><pattern id=\"" + id +
-            "\" width=\"" + square + "\" height=\"" + square +
-            "\" patternUnits=\"userSpaceOnUse\"><path d=\"M" + square + " 0H0V" + square +
+            "aria-label=\"";
+        html += std::to_string(sheet.room_cm);
+        html += " cm Rechenkaros\"><defs><pattern id=\"";
+        html += id;
+        html += "\" width=\"";
+        html += square;
+        html += "\" height=\"";
+        html += square;
+        html += "\" patternUnits=\"userSpaceOnUse\"><path d=\"M";
+        html += square;
+        html += " 0H0V";
+        html += square;
+        html +=
             "\" fill=\"none\" stroke=\"#999\" stroke-width=\"1\"/></pattern></defs><rect "
-            "width=\"100%\" height=\"100%\" fill=\"url(#" +
-            id + ")\"/></svg>";
+            "width=\"100%\" height=\"100%\" fill=\"url(#";
+        html += id;
+        html += ")\"/></svg>";
         room_mm = 10.0 * sheet.room_cm + 0.3;  // and its border
       }
       if (sheet.drawing_task) {
@@ -465,12 +497,19 @@ Part key_part(const Sheet& sheet, const SheetGroup& group, std::size_t group_ind
       piece.html += "\n";
       // The border, the padding, the name of the task, the list, the sketch:
       // below the list, or beside it for a plane.
+      // A plane's answers stand beside the sketch unless a run of them is
+      // too wide for that; then the sketch goes below them.
+      const bool beside = planes && widest_run_em(plane_answers(exercise, sheet.worked_steps,
+                                                                kMeasuredPlaneSpelling)) *
+                                                pt_mm(kKeyPt) +
+                                            pt_mm(1.2 * kBodyPt) <=
+                                        kPlaneAnswersMm;
       const double list_mm = key_line_mm() + append_solution(piece.html, sheet, exercise, sketch,
-                                                             planes ? kPlaneAnswersMm : block_mm);
+                                                             beside ? kPlaneAnswersMm : block_mm);
       if (planes) piece.html += "</div>\n";
       const double sketch_height = sketch_mm(sketch, kKeySketchMm);
       const double height = pt_mm(0.8 * kBodyPt) + 0.3 +
-                            (planes ? std::max(list_mm, sketch_height) : list_mm + sketch_height) +
+                            (beside ? std::max(list_mm, sketch_height) : list_mm + sketch_height) +
                             1.5;
       append_sketch_svg(piece.html, sketch, SketchShows::Solution, sketch_id(group_index, k),
                         "Skizze zu Aufgabe " + std::to_string(k + 1),

@@ -127,7 +127,8 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
       std::string head = "\\textbf{Aufgabe " + std::to_string(n + 1) + "}";
       // The points under the name, so that the line keeps its width.
       if (sheet.points != 0) {
-        head = "\\parbox[c]{2.3cm}{" + head + "\\\\" + points_words(sheet.points) + "}";
+        head.insert(0, "\\parbox[c]{2.3cm}{");
+        head += "\\\\" + points_words(sheet.points) + "}";
       }
       out += "\\makebox[2.4cm][l]{" + head + "}" + task_line(sheet, group.exercises[n]) +
              "\\par\\medskip\n";

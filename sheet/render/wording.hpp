@@ -23,7 +23,7 @@ inline constexpr std::string_view kPlaneTask =
     "Bestimmen Sie die Spurpunkte der Ebene E mit den drei Koordinatenachsen und ihre "
     "Spurgeraden in den drei Koordinatenebenen.";
 inline constexpr std::string_view kPlaneTitle =
-    "Spurpunkte und Spurgeraden von Ebenen \u2013 Arbeitsblatt";
+    "Spurpunkte, Spurgeraden von Ebenen \u2013 Arbeitsblatt";
 
 // The drawing each task asks for with --zeichnen.
 inline constexpr std::string_view kDrawingTask =

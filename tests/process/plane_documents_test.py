@@ -85,7 +85,9 @@ class Pages(unittest.TestCase):
             code = re.search(r"Blattcode ([2-9A-HJ-NP-Z]{8}),", texts[3]).group(1)
             for n, group in enumerate("ABC"):
                 self.assertIn(f"Arbeitsblatt Blattcode {code} Gruppe {group} Name:", texts[n])
-                self.assertTrue(texts[3 + n].startswith(f"L\u00f6sungen \u2013 Gruppe {group} "),
+                # After the running head, "Lösungen – Gruppe A, Seite 1".
+                self.assertTrue(texts[3 + n].startswith(
+                    f"L\u00f6sungen \u2013 Gruppe {group}, Seite 1 L\u00f6sungen \u2013 Gruppe {group} "),
                                 texts[3 + n][:80])
 
 
