@@ -2,7 +2,7 @@
 // into arguments, and checks what must hold for any call: an error is one
 // line with status 2 and no document; help and version are text; otherwise
 // every drawn line lies within the bounds and passes the conditions, and the
-// sheet renders in every format.
+// sheet renders in every format; the same for planes with --thema ebenen.
 //
 // Only compose_sheet runs, which never writes a file, so an "-o" in the input
 // goes nowhere. Each input stays cheap: the input's own options follow
@@ -12,12 +12,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sheet/compose.hpp"
 #include "sheet/draw/exercise_shape.hpp"
+#include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/formats.hpp"
 #include "sheet/options.hpp"
@@ -88,11 +91,12 @@ bool line_within(const WholeLine& line, const ExerciseConditions& c) {
 }
 
 // Compose's outcome for a call whose options parse and ask for a sheet,
-// against the same draw made here; `document` is that draw in the asked format.
-// With --getrennt, `document` is the students' part and `key` the key.
+// against the same draw made here, which ended in `outcome`; `document` is
+// that draw in the asked format. With --getrennt, `document` is the
+// students' part and `key` the key.
 void check_composed(const SheetRunResult& composed, const SheetOptions& options,
-                    const GroupDraw& draw, const std::string& document, const std::string& key) {
-  if (!draw_makes_sheet(draw)) {
+                    DrawOutcome outcome, const std::string& document, const std::string& key) {
+  if (!draw_makes_sheet(outcome)) {
     require(composed.status == kExitNoSheet, "no sheet: status 1");
     require(composed.output.empty(), "no sheet: no document");
     require(one_line(composed.messages), "no sheet: one line");
@@ -102,9 +106,64 @@ void check_composed(const SheetRunResult& composed, const SheetOptions& options,
   require(composed.output == document, "compose renders the same draw in the asked format");
   require(composed.key_output == key, "--getrennt: the key of the same draw, else none");
   require(composed.output_path == options.output_path, "the output path is passed on");
-  require(draw.outcome == DrawOutcome::AllThereAre ? one_line(composed.messages)
-                                                   : composed.messages.empty(),
-          "a sheet: a note only when fewer lines exist");
+  require(
+      outcome == DrawOutcome::AllThereAre ? one_line(composed.messages) : composed.messages.empty(),
+      "a sheet: a note only when fewer lines exist");
+}
+
+// Every format of the sheet ends as it should; returns the asked one.
+std::string render_every_format(const Sheet& sheet, SheetFormat asked_format) {
+  std::string asked;
+  for (const FormatInfo& r : kFormats) {
+    std::string document = r.render(sheet);
+    require(ends_with(document, document_end(r.format)), "a whole document");
+    if (r.format == asked_format) asked = std::move(document);
+  }
+  return asked;
+}
+
+// A sheet of planes: drawn here as the program draws it, listed where its
+// bounds are few, sampled with few tries elsewhere.
+void check_planes(std::span<const std::string_view> arguments, const SheetOptions& options) {
+  const PlaneConditions conditions = plane_conditions(options);
+  const std::int64_t values = std::int64_t{conditions.upper} - conditions.lower + 1;
+  const bool listed = values <= kMaxListedPlaneValues;
+  RandomSource random = seeded_random_source(*options.seed);
+  const PlaneGroupDraw draw =
+      draw_plane_groups(conditions, options.groups, options.count, random,
+                        listed ? DrawStrategy::Enumerate : DrawStrategy::Sample, kMaxTries);
+  std::set<WholePlane> drawn;
+  for (const std::vector<WholePlane>& group : draw.groups) {
+    require(group.size() <= static_cast<std::size_t>(options.count), "no more planes than asked");
+    require(group.size() == draw.groups[0].size(), "groups of one length");
+    if (draw.outcome == DrawOutcome::Complete) {
+      require(group.size() == static_cast<std::size_t>(options.count), "complete groups");
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      require(accept_plane(group[i], conditions), "every plane passes the conditions");
+      require(drawn.insert(group[i]).second, "no plane twice");
+      require(plane_shape(group[i]) == plane_shape(draw.groups[0][i]),
+              "the i-th planes share a shape");
+    }
+  }
+  require(draw.outcome != DrawOutcome::Impossible || drawn.empty(), "impossible: no plane");
+  require(draw.outcome != DrawOutcome::TooFewForGroups || drawn.empty(), "too few: none");
+  require(!draw_makes_sheet(draw.outcome) || !drawn.empty(), "a sheet has exercises");
+  std::string asked;
+  std::string asked_key;
+  if (draw_makes_sheet(draw.outcome)) {
+    Sheet sheet = make_plane_sheet(*options.seed, conditions, draw.groups);
+    sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
+    sheet.worked_steps = options.worked_steps;
+    sheet.points = options.points;
+    asked = render_every_format(sheet, options.format);
+    if (options.separate_files) {
+      sheet.part = SheetPart::Key;
+      asked_key = format_info(options.format).render(sheet);
+    }
+  }
+  if (draw.outcome == DrawOutcome::TooRare) return;
+  check_composed(compose_sheet(arguments), options, draw.outcome, asked, asked_key);
 }
 
 void check(std::string_view bytes) {
@@ -128,6 +187,10 @@ void check(std::string_view bytes) {
     return;
   }
   if (options.count > kMaxCount) return;
+  if (options.topic == Topic::Planes) {
+    check_planes(arguments, options);
+    return;
+  }
 
   const ExerciseConditions& conditions = options.conditions;
   const std::int64_t values = std::int64_t{conditions.upper} - conditions.lower + 1;
@@ -165,11 +228,7 @@ void check(std::string_view bytes) {
     sheet.part = options.separate_files ? SheetPart::Exercises : options.part;
     sheet.worked_steps = options.worked_steps;
     sheet.points = options.points;
-    for (const FormatInfo& r : kFormats) {
-      std::string document = r.render(sheet);
-      require(ends_with(document, document_end(r.format)), "a whole document");
-      if (r.format == options.format) asked = std::move(document);
-    }
+    asked = render_every_format(sheet, options.format);
     if (options.separate_files) {
       sheet.part = SheetPart::Key;
       asked_key = format_info(options.format).render(sheet);
@@ -177,7 +236,7 @@ void check(std::string_view bytes) {
   }
   // Where the draw above gave up early, the program's own draw would go on.
   if (!as_the_program || draw.outcome == DrawOutcome::TooRare) return;
-  check_composed(compose_sheet(arguments), options, draw, asked, asked_key);
+  check_composed(compose_sheet(arguments), options, draw.outcome, asked, asked_key);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/file_names.hpp"
 #include "sheet/options.hpp"
 #include "sheet/render/content.hpp"
+#include "sheet/render/wording.hpp"
 
 #ifndef SPURPUNKTE_VERSION
 #define SPURPUNKTE_VERSION "unbekannt"
@@ -44,6 +46,29 @@ std::string impossibility_text(Impossibility why, const ExerciseConditions& c) {
   return "es gibt keine solche Gerade";
 }
 
+std::string plane_impossibility_text(PlaneImpossibility why, const PlaneConditions& c) {
+  const std::string lower = std::to_string(c.lower);
+  const std::string upper = std::to_string(c.upper);
+  switch (why) {
+    case PlaneImpossibility::NoPositiveValue:
+      return "der erste Koeffizient einer Ebenengleichung ist positiv, und mit den Werten von " +
+             lower + " bis " + upper + " gibt es keinen; es gibt keine solche Ebene";
+    case PlaneImpossibility::FilterNeedsZero:
+      return "der Filter braucht den Wert 0, der nicht zwischen " + lower + " und " + upper +
+             " liegt; es gibt keine solche Ebene";
+    case PlaneImpossibility::PointsNeedZero:
+      return "jeder Spurpunkt einer Ebene hat zwei Koordinaten 0, die nicht zwischen " + lower +
+             " und " + upper +
+             " liegen; es gibt keine solche Ebene (mit --brueche sind Spurpunkte au\u00dferhalb "
+             "der Grenzen erlaubt)";
+    case PlaneImpossibility::BoundsTooWide:
+      return plane_bounds_text();
+    case PlaneImpossibility::None:
+      break;
+  }
+  return "es gibt keine solche Ebene";
+}
+
 // "1 Aufgabe", "20 Aufgaben"; `adjective` before the noun, inflected for
 // the dative: "20 gleich schweren Aufgaben".
 std::string exercises_text(std::int64_t count, std::string_view adjective = "") {
@@ -52,10 +77,21 @@ std::string exercises_text(std::int64_t count, std::string_view adjective = "") 
   return text + (count == 1 ? "Aufgabe" : "Aufgaben");
 }
 
-std::string too_few_for_groups(const GroupDraw& draw, int count) {
-  const int groups = static_cast<int>(draw.groups.size());
-  std::string text = "es gibt zu wenige solche Geraden f\u00fcr " + std::to_string(groups) +
-                     " Gruppen mit je " + exercises_text(count, "gleich schweren");
+// What a draw of `groups` groups of `count` exercises that is not complete
+// says, whatever its topic: `plural` names what it draws.
+struct Shortage {
+  std::string_view plural;  // "Geraden"
+  std::size_t groups;
+  std::size_t found;
+  int most_exercises;
+  int most_groups;
+};
+
+std::string too_few_for_groups(const Shortage& draw, int count) {
+  const auto groups = static_cast<int>(draw.groups);
+  std::string text = "es gibt zu wenige solche " + std::string(draw.plural) + " f\u00fcr " +
+                     std::to_string(groups) + " Gruppen mit je " +
+                     exercises_text(count, "gleich schweren");
   std::vector<std::string> enough;
   if (draw.most_exercises >= 1) {
     enough.push_back("f\u00fcr " + std::to_string(groups) + " Gruppen mit je " +
@@ -74,34 +110,65 @@ std::string too_few_for_groups(const GroupDraw& draw, int count) {
   return text + ". Kein Blatt geschrieben; andere Grenzen oder ein anderer Filter helfen.";
 }
 
-}  // namespace
-
-std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count) {
-  const std::size_t groups = draw.groups.size();
-  std::size_t found = 0;
-  for (const std::vector<WholeLine>& group : draw.groups) found += group.size();
-  switch (draw.outcome) {
-    case DrawOutcome::Impossible:
-      return impossibility_text(draw.impossibility, conditions);
+// The message of an outcome short of a complete draw; empty for Complete
+// and Impossible, which say their own.
+std::string shortage_text(DrawOutcome outcome, const Shortage& draw, int count) {
+  const std::string plural(draw.plural);
+  switch (outcome) {
     case DrawOutcome::TooRare:
-      return "passende Geraden sind zu selten; nach " + std::to_string(kMaxSampleTries) +
-             " Versuchen nur " + std::to_string(found) + " von " +
-             std::to_string(static_cast<std::int64_t>(groups) * count) +
+      return "passende " + plural + " sind zu selten; nach " + std::to_string(kMaxSampleTries) +
+             " Versuchen nur " + std::to_string(draw.found) + " von " +
+             std::to_string(static_cast<std::int64_t>(draw.groups) * count) +
              " gefunden. Kein Blatt geschrieben; weniger Aufgaben, " +
-             (groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
+             (draw.groups > 1 ? "weniger Gruppen, " : "") + "andere Grenzen oder --brueche helfen.";
     case DrawOutcome::AllThereAre:
-      return "es gibt nur " + std::to_string(found) +
-             " solche Geraden; das Blatt enth\u00e4lt alle.";
+      return "es gibt nur " + std::to_string(draw.found) + " solche " + plural +
+             "; das Blatt enth\u00e4lt alle.";
     case DrawOutcome::TooFewForGroups:
       return too_few_for_groups(draw, count);
+    case DrawOutcome::Impossible:
     case DrawOutcome::Complete:
       break;
   }
   return "";
 }
 
+template <typename Groups>
+std::size_t found_in(const Groups& groups) {
+  std::size_t found = 0;
+  for (const auto& group : groups) found += group.size();
+  return found;
+}
+
+}  // namespace
+
+std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count) {
+  if (draw.outcome == DrawOutcome::Impossible) {
+    return impossibility_text(draw.impossibility, conditions);
+  }
+  return shortage_text(draw.outcome,
+                       {topic_info(Topic::Lines).plural, draw.groups.size(), found_in(draw.groups),
+                        draw.most_exercises, draw.most_groups},
+                       count);
+}
+
+std::string plane_draw_message(const PlaneGroupDraw& draw, const PlaneConditions& conditions,
+                               int count) {
+  if (draw.outcome == DrawOutcome::Impossible) {
+    return plane_impossibility_text(draw.impossibility, conditions);
+  }
+  return shortage_text(draw.outcome,
+                       {topic_info(Topic::Planes).plural, draw.groups.size(), found_in(draw.groups),
+                        draw.most_exercises, draw.most_groups},
+                       count);
+}
+
+bool draw_makes_sheet(DrawOutcome outcome) {
+  return outcome == DrawOutcome::Complete || outcome == DrawOutcome::AllThereAre;
+}
+
 bool draw_makes_sheet(const GroupDraw& draw) {
-  return draw.outcome == DrawOutcome::Complete || draw.outcome == DrawOutcome::AllThereAre;
+  return draw_makes_sheet(draw.outcome);
 }
 
 SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
@@ -125,14 +192,28 @@ SheetRunResult compose_sheet(std::span<const std::string_view> arguments) {
   // Drawn only when none is given: value_or would draw it every time.
   const std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
   RandomSource random = seeded_random_source(seed);
-  const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
-  const std::string message = draw_message(draw, options.conditions, options.count);
-  if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
-  if (!draw_makes_sheet(draw)) {
-    result.status = kExitNoSheet;
-    return result;
+  Sheet sheet;
+  if (options.topic == Topic::Planes) {
+    const PlaneConditions conditions = plane_conditions(options);
+    const PlaneGroupDraw draw =
+        draw_plane_groups(conditions, options.groups, options.count, random);
+    const std::string message = plane_draw_message(draw, conditions, options.count);
+    if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
+    if (!draw_makes_sheet(draw.outcome)) {
+      result.status = kExitNoSheet;
+      return result;
+    }
+    sheet = make_plane_sheet(seed, conditions, draw.groups);
+  } else {
+    const GroupDraw draw = draw_groups(options.conditions, options.groups, options.count, random);
+    const std::string message = draw_message(draw, options.conditions, options.count);
+    if (!message.empty()) result.messages = "spurpunkte-blatt: " + message + "\n";
+    if (!draw_makes_sheet(draw)) {
+      result.status = kExitNoSheet;
+      return result;
+    }
+    sheet = make_group_sheet(seed, options.conditions, draw.groups);
   }
-  Sheet sheet = make_group_sheet(seed, options.conditions, draw.groups);
   result.group_count = static_cast<int>(sheet.groups.size());
   result.exercise_count = static_cast<int>(sheet.groups[0].exercises.size());
   sheet.worked_steps = options.worked_steps;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/draw/plane_draw.hpp"
 #include "sheet/draw/sampler.hpp"
 
 namespace spurpunkte::sheet {
@@ -34,7 +35,13 @@ struct SheetRunResult {
 // short; empty when the draw is complete.
 std::string draw_message(const GroupDraw& draw, const ExerciseConditions& conditions, int count);
 
-// Whether the draw makes a sheet: complete, or one group of all lines there are.
+// The same for a draw of planes.
+std::string plane_draw_message(const PlaneGroupDraw& draw, const PlaneConditions& conditions,
+                               int count);
+
+// Whether the draw makes a sheet: complete, or one group of all lines (or
+// planes) there are.
+bool draw_makes_sheet(DrawOutcome outcome);
 bool draw_makes_sheet(const GroupDraw& draw);
 
 // A seed drawn from the system's randomness, below 2^53 like every seed.

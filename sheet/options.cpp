@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sheet/draw/filters.hpp"
+#include "sheet/draw/plane_filters.hpp"
 #include "sheet/file_names.hpp"
 #include "sheet/quoted.hpp"
 #include "sheet/render/latex_text.hpp"
@@ -37,7 +38,8 @@ enum class Option {
   Room,
   DrawingTask,
   Help,
-  Version
+  Version,
+  Topic
 };
 
 struct OptionName {
@@ -68,6 +70,7 @@ constexpr OptionName kOptions[] = {
     {"hilfe", 'h', Option::Help, false},
     {"help", 0, Option::Help, false},
     {"version", 0, Option::Version, false},
+    {"thema", 0, Option::Topic, true},
 };
 
 constexpr std::string_view kHelpPointer = " (Hilfe: spurpunkte-blatt --hilfe)";
@@ -183,8 +186,29 @@ bool apply_bound(std::int32_t* bound, const std::string& name, std::string_view 
   return false;
 }
 
+// The filters of planes; their names alone, no digits.
+bool apply_plane_filter(SheetOptions* options, const std::string& name, std::string_view value,
+                        std::string* error) {
+  const std::string folded = folded_name(value);
+  NameHint hint;
+  std::vector<std::string> known;
+  for (const PlaneFilterInfo& filter : kPlaneFilters) {
+    if (folded == filter.name) {
+      options->plane_filter = filter.filter;
+      return true;
+    }
+    offer_name(hint, folded, filter.name, filter.name);
+    known.emplace_back(filter.name);
+  }
+  *error =
+      name + ": unbekannter Filter f\u00fcr Ebenen " + quoted(value) + hint_or_list(hint, known);
+  return false;
+}
+
+// Of the sheet's topic, which may come later on the command line.
 bool apply_filter(SheetOptions* options, const std::string& name, std::string_view value,
                   std::string* error) {
+  if (options->topic == Topic::Planes) return apply_plane_filter(options, name, value, error);
   const std::string folded = folded_name(value);
   NameHint hint;
   std::vector<std::string> known;
@@ -229,6 +253,19 @@ bool apply_format(SheetOptions* options, const std::string& name, std::string_vi
     return false;
   }
   options->format = format->format;
+  return true;
+}
+
+bool apply_topic(SheetOptions* options, const std::string& name, std::string_view value,
+                 std::string* error) {
+  NameHint hint;
+  std::vector<std::string> known;
+  const TopicInfo* topic = named_row<TopicInfo>(kTopics, value, &hint, &known);
+  if (topic == nullptr) {
+    *error = name + ": unbekanntes Thema " + quoted(value) + hint_or_list(hint, known);
+    return false;
+  }
+  options->topic = topic->topic;
   return true;
 }
 
@@ -289,7 +326,10 @@ bool apply(SheetOptions* options, const OptionName& o, std::string_view name_sho
     case Option::Upper:
       return apply_bound(&options->conditions.upper, name, value, error);
     case Option::Filter:
-      return apply_filter(options, name, value, error);
+      // Read once the topic is known, after every other option.
+      return true;
+    case Option::Topic:
+      return apply_topic(options, name, value, error);
     case Option::Format:
       return apply_format(options, name, value, error);
     case Option::Output:
@@ -452,6 +492,11 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
                          std::string* error) {
   *options = SheetOptions{};
   bool options_ended = false;
+  struct FilterValue {
+    std::string shown;
+    std::string_view value;
+  };
+  std::vector<FilterValue> filters;
   bool format_named = false;
   bool output_given = false;  // also as "-o -"
   std::string output_shown;   // "-o" or "--ausgabe"
@@ -507,6 +552,7 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
       }
       value = arguments[++at];
     }
+    if (option->option == Option::Filter) filters.push_back({shown, *value});
     if (!apply(options, *option, shown, value.value_or(""), error)) return false;
     if (option->option == Option::Format) format_named = true;
     if (option->option == Option::Output) {
@@ -514,11 +560,26 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
       output_given = true;
     }
   }
+  for (const FilterValue& filter : filters) {
+    if (!apply_filter(options, quoted(filter.shown), filter.value, error)) return false;
+  }
   if (options->action != SheetAction::MakeSheet) return true;
   if (options->conditions.lower > options->conditions.upper) {
     *error = "\u201e--von\u201c (" + std::to_string(options->conditions.lower) +
              ") liegt \u00fcber \u201e--bis\u201c (" + std::to_string(options->conditions.upper) +
              ")";
+    return false;
+  }
+  if (options->topic == Topic::Planes && options->conditions.unreduced) {
+    *error =
+        "\u201e--ungekuerzt\u201c gilt nur f\u00fcr Geraden; die Richtungsvektoren der "
+        "Spurgeraden von Ebenen sind immer gek\u00fcrzt";
+    return false;
+  }
+  if (prove_planes_impossible(plane_conditions(*options)) == PlaneImpossibility::BoundsTooWide &&
+      options->topic == Topic::Planes) {
+    *error = plane_bounds_text() + ", nicht von " + std::to_string(options->conditions.lower) +
+             " bis " + std::to_string(options->conditions.upper);
     return false;
   }
   if (!apply_file_format(options, format_named, output_shown, error)) return false;
@@ -587,7 +648,23 @@ std::string filter_help() {
     }
     out += '\n';
   }
+  out += std::string(kHelpIndent) + "mit --thema ebenen:\n";
+  for (const PlaneFilterInfo& filter : kPlaneFilters) {
+    std::string text = std::string(filter.name) + ": " + std::string(filter.help);
+    if (filter.filter == kDefaultPlaneFilter) text += " (Vorgabe)";
+    out += help_paragraph(kHelpIndent, text);
+  }
   return out;
+}
+
+std::string topic_help() {
+  std::vector<std::string> topics;
+  for (const TopicInfo& topic : kTopics) {
+    std::string text = std::string(topic.name) + ": " + std::string(topic.help);
+    if (topic.topic == SheetOptions{}.topic) text += " (Vorgabe)";
+    topics.push_back(text);
+  }
+  return help_paragraph("      --thema T      ", listed(topics, ", "));
 }
 
 // "-o": where the sheet goes, and the extensions that name a format.
@@ -684,6 +761,7 @@ std::string test_paper_help() {
   const std::string for_parts = "; f\u00fcr " + formats_with_parts();
   return help_paragraph("      --titel TEXT   ",
                         "Titel beider Teile statt \u201e" + std::string(kTitle) +
+                            "\u201c oder \u201e" + std::string(kPlaneTitle) +
                             "\u201c, eine Zeile von h\u00f6chstens " +
                             std::to_string(kMaxTitleCharacters) + " Zeichen") +
          help_paragraph("      --punkte N     ",
@@ -696,7 +774,8 @@ std::string test_paper_help() {
                                                      " (im Text N Leerzeilen)" + for_parts) +
          help_paragraph("      --zeichnen     ",
                         "zu jeder Aufgabe \u201e" + std::string(kDrawingTask) +
-                            "\u201c und ein leeres Koordinatensystem dazu (im Text nur der Satz)" +
+                            "\u201c (bei Ebenen \u201e" + std::string(kPlaneDrawingTask) +
+                            "\u201c) und ein leeres Koordinatensystem dazu (im Text nur der Satz)" +
                             for_parts);
 }
 
@@ -707,9 +786,11 @@ std::string sheet_usage() {
          "Erstellt ein Arbeitsblatt mit Aufgaben zu den Spurpunkten von Geraden\n"
          "und einem L\u00f6sungsteil. Jede passende Gerade ist gleich wahrscheinlich;\n"
          "keine kommt auf einem Blatt zweimal vor, auch nicht mit anderem Aufpunkt\n"
-         "oder Richtungsvektor.\n"
+         "oder Richtungsvektor. Mit --thema ebenen geht es um die Spurpunkte und\n"
+         "Spurgeraden von Ebenen; auch von ihnen ist jede gleich wahrscheinlich, und\n"
+         "keine kommt zweimal vor.\n"
          "\n" +
-         count_help() + filter_help() +
+         count_help() + topic_help() + filter_help() +
          "      --brueche      auch Spurpunkte mit Br\u00fcchen oder au\u00dferhalb der\n"
          "                     Grenzen; sonst sind alle Koordinaten ganze Zahlen\n"
          "                     zwischen --von und --bis\n"
@@ -719,9 +800,23 @@ std::string sheet_usage() {
          "  -h, --hilfe, --help  diese Hilfe\n"
          "      --version      die Version\n"
          "\n"
-         "Exit-Status: 0 Blatt erstellt (bei zu wenigen m\u00f6glichen Geraden mit allen),\n"
-         "1 keine, zu seltene oder f\u00fcr die Gruppen zu wenige passende Geraden,\n"
+         "Exit-Status: 0 Blatt erstellt (bei zu wenigen m\u00f6glichen Geraden oder Ebenen\n"
+         "mit allen), 1 keine, zu seltene oder f\u00fcr die Gruppen zu wenige passende\n"
+         "Geraden oder Ebenen,\n"
          "2 falscher Aufruf oder Schreibfehler.\n";
+}
+
+std::string plane_bounds_text() {
+  const std::string most = std::to_string(kMaxWholePlaneBound);
+  return "\u201e--von\u201c und \u201e--bis\u201c liegen f\u00fcr Ebenen ohne "
+         "\u201e--brueche\u201c "
+         "zwischen -" +
+         most + " und " + most;
+}
+
+PlaneConditions plane_conditions(const SheetOptions& options) {
+  return {options.conditions.lower, options.conditions.upper, options.plane_filter,
+          options.conditions.fractions};
 }
 
 }  // namespace spurpunkte::sheet
@@ -753,6 +848,9 @@ std::vector<SheetOptionInfo> sheet_option_table() {
         break;
       case Option::Filter:
         info.standard = std::string(filter_name(standard.conditions.mode));
+        break;
+      case Option::Topic:
+        info.standard = std::string(topic_info(standard.topic).name);
         break;
       case Option::Groups:
         info = {o.long_name, true, std::to_string(standard.groups), "1",

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/draw/plane_conditions.hpp"
 #include "sheet/draw/sampler.hpp"
 #include "sheet/formats.hpp"
 #include "sheet/render/content.hpp"
@@ -55,7 +56,9 @@ inline constexpr PartName kParts[] = {
 struct SheetOptions {
   SheetAction action = SheetAction::MakeSheet;
   std::optional<std::uint64_t> seed;  // drawn at random when absent
-  ExerciseConditions conditions;
+  Topic topic = Topic::Lines;
+  ExerciseConditions conditions;                   // the bounds and fractions of both topics
+  PlaneFilter plane_filter = kDefaultPlaneFilter;  // --filter for planes
   int count = 10;
   int groups = 1;  // 1 to kMaxGroups versions of the sheet
   SheetPart part = SheetPart::Both;
@@ -79,6 +82,13 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
 
 std::string sheet_usage();
 
+// Why bounds beyond kMaxWholePlaneBound make no sheet of planes without
+// fractions: German words that name „--von“ and „--bis“.
+std::string plane_bounds_text();
+
+// What a sheet of planes draws: the bounds and fractions of `options.conditions`
+// with the plane filter.
+PlaneConditions plane_conditions(const SheetOptions& options);
 // An option that shapes the sheet, as the command line spells it, with its
 // default and its range in the same spelling: what the web page builds its
 // form from, so that it keeps no copy of them.

@@ -15,10 +15,12 @@ const kControls = [
   { id: "gruppen", option: "gruppen" },
   { id: "von", option: "von" },
   { id: "bis", option: "bis" },
+  { id: "thema", option: "thema" },
   { id: "filter", option: "filter" },
   { id: "teil", option: "teil", part: true },
   { id: "brueche", option: "brueche" },
-  { id: "ungekuerzt", option: "ungekuerzt" },
+  // Only lines have directions to leave unreduced.
+  { id: "ungekuerzt", option: "ungekuerzt", topic: "geraden" },
   { id: "rechenweg", option: "ohne-rechenweg", inverted: true, part: true },
   { id: "zeichnen", option: "zeichnen", part: true },
   { id: "punkte", option: "punkte", optional: true },
@@ -48,7 +50,7 @@ const kProgressAfter = 150;
 const element = (id) => document.getElementById(id);
 
 let sheetWorker = null;
-let choices = null; // from the core: { options, filters, parts, formats }
+let choices = null; // from the core: { options, topics, filters, parts, formats }
 let view = null;
 // The sheet on screen: { values, code, groups, exercises }, the form's values
 // it was made from (its seed among them), its sheet code and its counts; or
@@ -71,8 +73,33 @@ function fillSelect(select, rows) {
   select.replaceChildren(...rows.map(([value, text]) => new Option(text, value)));
 }
 
+// What the fields say of the given numbers and of the filter, by topic.
+const kTopicWords = {
+  geraden: { filter: "Art der Geraden", bounds: "der Zahlen in Aufpunkt und Richtungsvektor" },
+  ebenen: { filter: "Art der Ebenen", bounds: "der Zahlen a, b, c und d der Ebenengleichung" },
+};
+
+const topicRow = () => choices.topics.find((t) => t.name === element("thema").value);
+
+// The filter choices of the topic chosen, its default first selected.
+function showTopic() {
+  const topic = topicRow();
+  fillSelect(element("filter"), topic.filters.map((f) => [f.name, f.description]));
+  element("filter").value = topic.filter;
+  for (const control of kControls.filter((c) => c.topic)) {
+    element(control.id).closest(".feld").hidden = control.topic !== topic.name;
+  }
+  const words = kTopicWords[topic.name];
+  if (!words) return;
+  document.querySelector('label[for="filter"]').textContent = words.filter;
+  element("von-hinweis").textContent = words.bounds;
+  element("bis-hinweis").textContent = words.bounds;
+}
+
 function buildForm() {
-  fillSelect(element("filter"), choices.filters.map((f) => [f.name, f.description]));
+  fillSelect(element("thema"), choices.topics.map((t) => [t.name, capitalised(t.help)]));
+  element("thema").value = optionInfo("thema").standard;
+  showTopic();
   fillSelect(element("teil"), choices.parts.map((p) => [p.name, capitalised(p.help)]));
   const groups = optionInfo("gruppen");
   const groupRows = [];
@@ -123,6 +150,8 @@ function setValues(values) {
       if (typeof value === "boolean") input.checked = value;
     } else if (input.tagName === "SELECT") {
       if ([...input.options].some((o) => o.value === value)) input.value = value;
+      // The filters to choose from are the topic's.
+      if (control.id === "thema") showTopic();
     } else if (typeof value === "string") {
       input.value = value;
     }
@@ -140,6 +169,7 @@ function sheetArguments(values, format) {
   for (const control of kControls) {
     const value = values[control.id];
     if (whole && control.part || control.optional && value === "") continue;
+    if (control.topic && control.topic !== values.thema) continue;
     if (typeof value === "boolean") {
       if (value !== Boolean(control.inverted)) args.push("--" + control.option);
     } else {
@@ -205,6 +235,8 @@ async function fieldErrors(values) {
   for (const control of kControls) {
     const value = values[control.id];
     if (typeof value !== "string" || control.optional && value === "") continue;
+    // A choice holds a value the core listed; a filter is read by the topic.
+    if (element(control.id).tagName === "SELECT") continue;
     if (value === "") {
       const message = `\u201e--${control.option}\u201c ist leer: bitte eine ganze Zahl eintragen.`;
       errors.push([control.option, message]);
@@ -515,6 +547,8 @@ async function start() {
   element("drucken").addEventListener("click", printSheet);
   element("herunterladen").addEventListener("click", downloadSheet);
   element("format").addEventListener("change", showFormatHint);
+  // Before the form hears of the change: its filter is then the topic's.
+  element("thema").addEventListener("change", showTopic);
   element("blattcode-kopieren").addEventListener("click",
     () => copyText(element("blattcode").value, "Blattcode"));
   element("startwert-kopieren").addEventListener("click",

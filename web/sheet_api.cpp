@@ -17,9 +17,11 @@
 
 #include "sheet/compose.hpp"
 #include "sheet/draw/filters.hpp"
+#include "sheet/draw/plane_filters.hpp"
 #include "sheet/formats.hpp"
 #include "sheet/options.hpp"
 #include "sheet/render/sheet_code.hpp"
+#include "sheet/render/wording.hpp"
 
 namespace {
 
@@ -60,8 +62,10 @@ std::string json_list(const Rows& rows, Object object) {
   return out + "]";
 }
 
-// {"options": [...], "filters": [...], "parts": [...], "formats": [...]}:
-// the option table with defaults and ranges, and the names each choice takes.
+// {"options": [...], "topics": [...], "filters": [...], "parts": [...],
+// "formats": [...]}: the option table with defaults and ranges, and the
+// names each choice takes; each topic with its default filter and its
+// filters ("filters" alone: those of lines).
 std::string choices_json() {
   const auto option = [](const sheet::SheetOptionInfo& info) {
     return "{\"name\": " + json_text(info.long_name) +
@@ -73,6 +77,21 @@ std::string choices_json() {
     return "{\"name\": " + json_text(row.name) +
            ", \"description\": " + json_text(row.description) + "}";
   };
+  const auto plane_filter = [](const sheet::PlaneFilterInfo& row) {
+    return "{\"name\": " + json_text(row.name) +
+           ", \"description\": " + json_text(row.description) + "}";
+  };
+  const auto topic = [&](const sheet::TopicInfo& row) {
+    const bool planes = row.topic == sheet::Topic::Planes;
+    const std::string_view standard =
+        planes ? sheet::plane_filter_info(sheet::kDefaultPlaneFilter).name
+               : sheet::filter_name(sheet::SheetOptions{}.conditions.mode);
+    return "{\"name\": " + json_text(row.name) + ", \"help\": " + json_text(row.help) +
+           ", \"filter\": " + json_text(standard) + ", \"filters\": " +
+           (planes ? json_list(sheet::kPlaneFilters, plane_filter)
+                   : json_list(sheet::kFilters, filter)) +
+           "}";
+  };
   const auto part = [](const sheet::PartName& row) {
     return "{\"name\": " + json_text(row.name) + ", \"help\": " + json_text(row.help) + "}";
   };
@@ -81,6 +100,7 @@ std::string choices_json() {
            ", \"parts\": " + (row.parts ? "true" : "false") + "}";
   };
   return "{\"options\": " + json_list(sheet::sheet_option_table(), option) +
+         ", \"topics\": " + json_list(sheet::kTopics, topic) +
          ", \"filters\": " + json_list(sheet::kFilters, filter) +
          ", \"parts\": " + json_list(sheet::kParts, part) +
          ", \"formats\": " + json_list(sheet::kFormats, format) + "}";

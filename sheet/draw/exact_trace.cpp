@@ -5,8 +5,13 @@
 namespace spurpunkte::sheet {
 namespace {
 
-// Both magnitudes fit: |numerator| < 2^63 and 0 < |denominator| <= 2^31.
-Fraction reduced(std::int64_t numerator, std::int64_t denominator) {
+std::int64_t own_numerator(const WholeLine& line, int own, int normal) {
+  return std::int64_t{line.a[own]} * line.b[normal] - std::int64_t{line.a[normal]} * line.b[own];
+}
+
+}  // namespace
+
+Fraction reduced_fraction(std::int64_t numerator, std::int64_t denominator) {
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
@@ -14,12 +19,6 @@ Fraction reduced(std::int64_t numerator, std::int64_t denominator) {
   const std::int64_t divisor = std::gcd(numerator, denominator);
   return {numerator / divisor, denominator / divisor};
 }
-
-std::int64_t own_numerator(const WholeLine& line, int own, int normal) {
-  return std::int64_t{line.a[own]} * line.b[normal] - std::int64_t{line.a[normal]} * line.b[own];
-}
-
-}  // namespace
 
 std::string fraction_text(const Fraction& value) {
   std::string text = std::to_string(value.numerator);
@@ -40,14 +39,14 @@ ExactTracePoints exact_trace_points(const WholeLine& line) {
     const std::int64_t denominator = line.b[k];
     plane.point[k] = {0, 1};
     for (const int own : {description.first_axis, description.second_axis}) {
-      plane.point[own] = reduced(own_numerator(line, own, k), denominator);
+      plane.point[own] = reduced_fraction(own_numerator(line, own, k), denominator);
     }
   }
   return planes;
 }
 
 Fraction exact_trace_parameter(std::int32_t a_normal, std::int32_t b_normal) {
-  return reduced(-std::int64_t{a_normal}, b_normal);
+  return reduced_fraction(-std::int64_t{a_normal}, b_normal);
 }
 
 bool trace_points_nice(const WholeLine& line, std::int32_t lower, std::int32_t upper) {

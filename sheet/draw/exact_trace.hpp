@@ -27,6 +27,10 @@ struct Fraction {
 // "3", "-5/4", "0".
 std::string fraction_text(const Fraction& value);
 
+// numerator / denominator in lowest terms; denominator != 0, and neither
+// magnitude reaches 2^63.
+Fraction reduced_fraction(std::int64_t numerator, std::int64_t denominator);
+
 struct ExactPlane {
   PlaneOutcome outcome = PlaneOutcome::NoIntersection;
   std::array<Fraction, 3> point{};  // x1, x2, x3; for SinglePoint only

@@ -38,7 +38,7 @@ ExerciseShape exercise_shape(const WholeLine& line);
 
 // Shapes numbered without gaps, for tables with a row per shape: different
 // shapes have different numbers below kShapeCount.
-inline constexpr std::size_t kShapeCount = 27 * 3 * 2;
+inline constexpr std::size_t kShapeCount = std::size_t{27} * 3 * 2;
 
 std::size_t shape_index(const ExerciseShape& shape);
 

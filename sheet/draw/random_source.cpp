@@ -52,7 +52,7 @@ std::uint64_t random_below(RandomSource& source, std::uint64_t bound) {
 // fewer than two draws of two words on average.
 WideNumber random_below(RandomSource& source, const WideNumber& bound) {
   if (bound.high == 0) return {0, random_below(source, bound.low)};
-  const int width = std::bit_width(bound.high);
+  const int width = static_cast<int>(std::bit_width(bound.high));
   const std::uint64_t mask = width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
   for (;;) {
     const WideNumber x{next_random(source) & mask, next_random(source)};

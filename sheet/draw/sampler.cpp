@@ -12,6 +12,7 @@
 #include "sheet/draw/exercise_shape.hpp"
 #include "sheet/draw/line_parametrisations.hpp"
 #include "sheet/draw/line_proposal.hpp"
+#include "sheet/draw/pick_pool.hpp"
 #include "sheet/draw/trace_point_proposal.hpp"
 
 namespace spurpunkte::sheet {
@@ -58,65 +59,22 @@ bool one_chance_in(RandomSource& random, std::uint64_t n) {
   return n == 1 || random_below(random, n) == 0;
 }
 
-// The lines of one shape not yet picked, picked from without repetition:
-// the partial Fisher-Yates shuffle, one step a pick.
-struct Pool {
-  std::vector<PackedLine> lines;
-  std::size_t picked = 0;  // lines [0, picked) are gone
-
-  std::size_t left() const { return lines.size() - picked; }
-};
-
-// The line `offset` places after the last one picked, which changes places
-// with the first one left, now gone.
-PackedLine take(Pool& pool, std::size_t offset) {
-  std::swap(pool.lines[pool.picked], pool.lines[pool.picked + offset]);
-  return pool.lines[pool.picked++];
-}
+// The lines of one shape not yet picked.
+using Pool = PickPool<PackedLine>;
 
 using Pools = std::array<Pool, kShapeCount>;
-
-// A uniform pick among the lines left in the shapes that have at least
-// `needed` left; false when none has.
-bool pick_model(Pools& pools, std::size_t needed, RandomSource& random, std::size_t* shape,
-                PackedLine* line) {
-  std::uint64_t total = 0;
-  for (const Pool& pool : pools) {
-    if (pool.left() >= needed) total += pool.left();
-  }
-  if (total == 0) return false;
-  std::uint64_t r = random_below(random, total);
-  for (std::size_t s = 0; s < pools.size(); ++s) {
-    if (pools[s].left() < needed) continue;
-    if (r < pools[s].left()) {
-      *shape = s;
-      *line = take(pools[s], static_cast<std::size_t>(r));
-      return true;
-    }
-    r -= pools[s].left();
-  }
-  return false;
-}
-
-// How many exercises `groups` groups of equal shapes can have.
-int most_exercises(const Pools& pools, int groups) {
-  std::size_t most = 0;
-  for (const Pool& pool : pools) most += pool.lines.size() / static_cast<std::size_t>(groups);
-  return static_cast<int>(std::min<std::size_t>(most, std::numeric_limits<int>::max()));
-}
 
 void draw_enumerated(const ExerciseConditions& conditions, int count, RandomSource& random,
                      GroupDraw& draw) {
   EnumeratedLines enumerated = enumerate_lines(fewest_parametrisations(conditions));
   Pools pools;
-  for (std::size_t s = 0; s < pools.size(); ++s) pools[s].lines = std::move(enumerated.by_shape[s]);
+  for (std::size_t s = 0; s < pools.size(); ++s) pools[s].items = std::move(enumerated.by_shape[s]);
   const int group_count = static_cast<int>(draw.groups.size());
-  if (group_count > 1 && most_exercises(pools, group_count) < count) {
+  GroupCapacity capacity;
+  if (short_for_groups(pools, group_count, count, &capacity)) {
     draw.outcome = DrawOutcome::TooFewForGroups;
-    draw.most_exercises = most_exercises(pools, group_count);
-    for (int g = group_count - 1; g >= 1 && draw.most_groups == 0; --g) {
-      if (most_exercises(pools, g) >= count) draw.most_groups = g;
-    }
+    draw.most_exercises = capacity.most_exercises;
+    draw.most_groups = capacity.most_groups;
     return;
   }
   const auto needed = static_cast<std::size_t>(group_count);

@@ -10,13 +10,23 @@
 #include "sheet/draw/exact_trace.hpp"
 #include "sheet/draw/exercise_conditions.hpp"
 #include "sheet/draw/filters.hpp"
+#include "sheet/draw/plane_conditions.hpp"
+#include "sheet/draw/plane_filters.hpp"
+#include "sheet/draw/plane_trace.hpp"
 #include "sheet/draw/whole_line.hpp"
 
 namespace spurpunkte::sheet {
 
+// What the exercises of a sheet are about: lines and their trace points, or
+// planes and their axis points and trace lines.
+enum class Topic { Lines, Planes };
+
+// A line with its solutions, or on a sheet of planes a plane with its own.
 struct SheetExercise {
   WholeLine line;
   ExactTracePoints trace;
+  WholePlane plane{};
+  PlaneTraces plane_traces{};
 };
 
 // One version of the sheet: "Gruppe A", "Gruppe B", ...; a sheet of one
@@ -33,8 +43,10 @@ enum class SheetPart { Exercises, Key, Both };
 struct Sheet {
   std::uint64_t seed = 0;
   std::string code;  // sheet_code(seed)
-  ExerciseConditions conditions;
-  std::string title;  // the teacher's heading for both parts; empty: the usual one
+  Topic topic = Topic::Lines;
+  ExerciseConditions conditions;                   // on a sheet of planes, its bounds and fractions
+  PlaneFilter plane_filter = kDefaultPlaneFilter;  // on a sheet of planes
+  std::string title;  // the teacher's heading for both parts; empty: the topic's own
   // The students' part as a test paper: each task with room_cm centimetres of
   // squares to work on, 0 for none, and with drawing_task an empty coordinate
   // system to draw g and its trace points in.
@@ -89,5 +101,10 @@ Sheet make_group_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
 // A sheet of one group.
 Sheet make_sheet(std::uint64_t seed, const ExerciseConditions& conditions,
                  const std::vector<WholeLine>& lines);
+
+// A sheet of planes, one group per list; `conditions` gives its bounds and
+// fractions, its mode is not used.
+Sheet make_plane_sheet(std::uint64_t seed, const PlaneConditions& conditions,
+                       const std::vector<std::vector<WholePlane>>& groups);
 
 }  // namespace spurpunkte::sheet

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "sheet/render/exercise_sketch.hpp"
 #include "sheet/render/html_pages.hpp"
+#include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/spelling.hpp"
 #include "sheet/render/wording.hpp"
@@ -77,6 +79,32 @@ constexpr Spelling kMeasuredSpelling = [] {
   spelling.math_close = std::string_view(&kRunClose, 1);
   return spelling;
 }();
+
+// A plane's answers as the page sets them: as the worked steps, a column
+// for each vector; and as they are measured, a row for each.
+constexpr PlaneSpelling kPagePlaneSpelling = {&kPageSpelling, html_column_vector, "x\u20d7"};
+// A column measured as wide as its widest number and its padding.
+std::string measured_column(const std::array<std::string, 3>& values, const Spelling&) {
+  std::string widest;
+  for (const std::string& value : values) {
+    if (text_em(value) > text_em(widest)) widest = value;
+  }
+  return widest + "    ";
+}
+constexpr PlaneSpelling kMeasuredPlaneSpelling = {&kMeasuredSpelling, measured_column, "x"};
+
+// The widest run of `texts` that the page keeps on one line, in em.
+double widest_run_em(const std::vector<std::string>& texts) {
+  double widest = 0.0;
+  for (const std::string& text : texts) {
+    for (std::size_t open = text.find(kRunOpen); open != std::string::npos;
+         open = text.find(kRunOpen, open + 1)) {
+      const std::size_t close = text.find(kRunClose, open);
+      widest = std::max(widest, text_em(std::string_view(text).substr(open + 1, close - open - 1)));
+    }
+  }
+  return widest;
+}
 
 // The printed page, in millimetres and points. A4 with no page margin, so
 // that no browser prints its own head and foot; the margins are the sides of
@@ -204,6 +232,14 @@ std::string style(const Sheet& sheet) {
   return css;
 }
 
+// A plane's block takes the whole width, its answers beside the sketch.
+constexpr const char* kPlaneStyle =
+    ".ebene{display:flex;flex-wrap:wrap;gap:0 1rem;align-items:flex-start}"
+    ".ebene>div{flex:1 1 20rem}\n"
+    "@media print,(min-width:40rem){.loesung.ebene{width:100%;margin-right:0}}\n";
+// What the answers beside a plane's sketch have of the page's width.
+constexpr double kPlaneAnswersMm = kContentWidthMm - kKeySketchMm - kBodyPt * kMmPerPt;
+
 // A piece of a part's pages: its markup, how tall it prints, and the element
 // it stands in, which opens anew on each page.
 struct Piece {
@@ -256,7 +292,10 @@ std::string sketch_id(std::size_t group_index, std::size_t n) {
   return id + std::to_string(n + 1);
 }
 
-std::string task_line(const WholeLine& line) {
+// The task's line, or on a sheet of planes its plane's equation.
+std::string task_line(const Sheet& sheet, const SheetExercise& exercise) {
+  if (sheet.topic == Topic::Planes) return plane_equation(exercise.plane, kHtmlPlaneSpelling);
+  const WholeLine& line = exercise.line;
   return "g: x\u20d7 = " + column(line.a) + " + r \u00b7 " + column(line.b) + ", " +
          parameter_domain(kPageSpelling);
 }
@@ -278,10 +317,11 @@ Part students_part(const Sheet& sheet, const SheetGroup& group, std::size_t grou
   for (const std::string_view field : kStudentFields) {
     part.head += "<span>" + std::string(field) + ":</span>";
   }
-  part.head += "</p>\n<p>" + std::string(kTask) + "</p>\n";
+  const std::string_view task = topic_info(sheet.topic).task;
+  part.head += "</p>\n<p>" + std::string(task) + "</p>\n";
   const double body_em = kContentWidthMm / pt_mm(kBodyPt);
   part.head_mm += pt_mm(2.4 * kBodyPt + 0.6 * kBodyPt) + body_line_mm() + pt_mm(2 * kBodyPt) +
-                  wrapped_lines(kTask, body_em) * body_line_mm();
+                  wrapped_lines(task, body_em) * body_line_mm();
 
   const std::string points = sheet.points == 0 ? "" : points_words(sheet.points);
   if (tasks_as_blocks(sheet)) {
@@ -290,13 +330,13 @@ Part students_part(const Sheet& sheet, const SheetGroup& group, std::size_t grou
       Piece& piece = part.pieces.emplace_back();
       piece.html = "<div class=\"aufgabe\">\n<p class=\"zeile\"><strong>Aufgabe " +
                    std::to_string(n + 1) + "</strong><span class=\"be\">" + points +
-                   "</span></p>\n<p>" + task_line(exercise.line) + "</p>\n";
+                   "</span></p>\n<p>" + task_line(sheet, exercise) + "</p>\n";
       // The head, the line as tall as its vectors' three rows, the gaps of
       // 0.3 rem around them and 1.2 rem below the task, and 1 mm to spare.
       piece.height_mm = body_line_mm() + pt_mm(3 * 1.25 * kBodyPt) + pt_mm(3 * 0.3 * kBodyPt) +
                         pt_mm(1.2 * kBodyPt) + 1.0;
       if (sheet.drawing_task) {
-        piece.html += "<p>" + std::string(kDrawingTask) + "</p>\n";
+        piece.html += "<p>" + std::string(topic_info(sheet.topic).drawing) + "</p>\n";
         piece.height_mm += body_line_mm() + pt_mm(0.3 * kBodyPt);
       }
       piece.html += "<div class=\"platz\">";
@@ -305,19 +345,30 @@ Part students_part(const Sheet& sheet, const SheetGroup& group, std::size_t grou
         const std::string id = "karo-" + sketch_id(group_index, n);
         // In CSS pixels, 96 to the inch, as SVG's user units are.
         const std::string square = fixed_decimal(kSquareMm * 96.0 / 25.4, 3);
-        piece.html +=
+        std::string& html = piece.html;
+        html +=
             "<svg class=\"karos\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "
-            "aria-label=\"" +
-            std::to_string(sheet.room_cm) + " cm Rechenkaros\"><defs><pattern id=\"" + id +
-            "\" width=\"" + square + "\" height=\"" + square +
-            "\" patternUnits=\"userSpaceOnUse\"><path d=\"M" + square + " 0H0V" + square +
+            "aria-label=\"";
+        html += std::to_string(sheet.room_cm);
+        html += " cm Rechenkaros\"><defs><pattern id=\"";
+        html += id;
+        html += "\" width=\"";
+        html += square;
+        html += "\" height=\"";
+        html += square;
+        html += "\" patternUnits=\"userSpaceOnUse\"><path d=\"M";
+        html += square;
+        html += " 0H0V";
+        html += square;
+        html +=
             "\" fill=\"none\" stroke=\"#999\" stroke-width=\"1\"/></pattern></defs><rect "
-            "width=\"100%\" height=\"100%\" fill=\"url(#" +
-            id + ")\"/></svg>";
+            "width=\"100%\" height=\"100%\" fill=\"url(#";
+        html += id;
+        html += ")\"/></svg>";
         room_mm = 10.0 * sheet.room_cm + 0.3;  // and its border
       }
       if (sheet.drawing_task) {
-        const Sketch sketch = make_sketch(exercise.line, exercise.trace);
+        const Sketch sketch = exercise_sketch(sheet, exercise);
         append_sketch_svg(piece.html, sketch, SketchShows::AxesOnly,
                           "leer-" + sketch_id(group_index, n),
                           "Koordinatensystem zu Aufgabe " + std::to_string(n + 1),
@@ -341,7 +392,7 @@ Part students_part(const Sheet& sheet, const SheetGroup& group, std::size_t grou
         piece.html +=
             "<li><span class=\"name\"><strong>Aufgabe " + std::to_string(k + 1) + "</strong>";
         if (sheet.points != 0) piece.html += "<span class=\"be\">" + points + "</span>";
-        piece.html += "</span>" + task_line(group.exercises[k].line) + "</li>\n";
+        piece.html += "</span>" + task_line(sheet, group.exercises[k]) + "</li>\n";
       }
     }
   }
@@ -363,13 +414,22 @@ Part students_part(const Sheet& sheet, const SheetGroup& group, std::size_t grou
 
 // A solution's list: each plane's worked step or result, and what the
 // sketch leaves out; returns how tall it prints, `width_mm` wide.
-double append_solution(std::string& out, const SheetExercise& exercise, const Sketch& sketch,
-                       bool worked, double width_mm) {
+double append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise,
+                       const Sketch& sketch, double width_mm) {
+  const bool worked = sheet.worked_steps;
   // The list's indent is 1.2 rem of the printed page.
   const double text_em = (width_mm - pt_mm(1.2 * kBodyPt)) / pt_mm(kKeyPt);
   int lines = 0;
   out += "<ul>\n";
-  if (worked) {
+  if (sheet.topic == Topic::Planes) {
+    const std::vector<std::string> measured =
+        plane_answers(exercise, worked, kMeasuredPlaneSpelling);
+    const std::vector<std::string> answers = plane_answers(exercise, worked, kPagePlaneSpelling);
+    for (std::size_t n = 0; n < answers.size(); ++n) {
+      out += "<li>" + answers[n] + "</li>\n";
+      lines += wrapped_lines(measured[n], text_em);
+    }
+  } else if (worked) {
     for (const WorkedStep& step : worked_steps(exercise)) {
       out += "<li>" + spell_step(step, kPageSpelling) + "</li>\n";
       lines += wrapped_lines(spell_step(step, kMeasuredSpelling), text_em);
@@ -381,13 +441,19 @@ double append_solution(std::string& out, const SheetExercise& exercise, const Sk
       lines += wrapped_lines(plane_solution(plane, exact, kMeasuredSpelling), text_em);
     }
   }
-  for (const int plane : sketch.outside) {
-    const PlaneDescription& description = kPlanes[static_cast<std::size_t>(plane)];
-    out += "<li><em>" + outside_words(description, kPageSpelling) + ".</em></li>\n";
-    lines += wrapped_lines(outside_words(description, kMeasuredSpelling) + ".", text_em);
+  for (const std::string_view name : sketch.outside) {
+    out += "<li><em>" + outside_words(name, kPageSpelling) + ".</em></li>\n";
+    lines += wrapped_lines(outside_words(name, kMeasuredSpelling) + ".", text_em);
   }
   out += "</ul>\n";
-  return lines * key_line_mm() + pt_mm(0.6 * kBodyPt);
+  // A trace line's vectors are columns, three rows tall on their line.
+  double columns_mm = 0.0;
+  if (sheet.topic == Topic::Planes) {
+    for (const TraceLine& line : exercise.plane_traces.trace_lines) {
+      if (line.meeting == PlaneMeeting::Line) columns_mm += pt_mm((3 * 1.25 - kKeyLine) * kKeyPt);
+    }
+  }
+  return lines * key_line_mm() + columns_mm + pt_mm(0.6 * kBodyPt);
 }
 
 Part key_part(const Sheet& sheet, const SheetGroup& group, std::size_t group_index,
@@ -410,7 +476,10 @@ Part key_part(const Sheet& sheet, const SheetGroup& group, std::size_t group_ind
   }
   // Two solutions a row where the sheet's numbers are short; else one, so
   // that the longest point keeps its line.
-  const bool wide = !exercises_fit_two_columns(sheet);
+  // A plane's answers are twice a line's: its block takes the whole width,
+  // the answers beside the sketch.
+  const bool planes = sheet.topic == Topic::Planes;
+  const bool wide = planes || !exercises_fit_two_columns(sheet);
   const std::size_t per_row = wide ? 1 : 2;
   const double block_mm = wide ? kContentWidthMm : 0.48 * kContentWidthMm;
   for (std::size_t n = 0; n < group.exercises.size(); n += per_row) {
@@ -419,20 +488,33 @@ Part key_part(const Sheet& sheet, const SheetGroup& group, std::size_t group_ind
     piece.container_close = "\n</div>\n";
     for (std::size_t k = n; k < std::min(n + per_row, group.exercises.size()); ++k) {
       const SheetExercise& exercise = group.exercises[k];
-      const Sketch sketch = make_sketch(exercise.line, exercise.trace);
-      piece.html +=
-          "<div class=\"loesung\">\n<strong>Aufgabe " + std::to_string(k + 1) + "</strong>";
+      const Sketch sketch = exercise_sketch(sheet, exercise);
+      piece.html += planes ? "<div class=\"loesung ebene\">\n<div>" : "<div class=\"loesung\">\n";
+      piece.html += "<strong>Aufgabe " + std::to_string(k + 1) + "</strong>";
       if (sheet.points != 0) {
         piece.html += "<span class=\"be\">" + points_words(sheet.points) + "</span>";
       }
       piece.html += "\n";
-      // The border, the padding, the name of the task, the list, the sketch.
-      double height = pt_mm(0.8 * kBodyPt) + 0.3 + key_line_mm() +
-                      append_solution(piece.html, exercise, sketch, sheet.worked_steps, block_mm) +
-                      sketch_mm(sketch, kKeySketchMm) + 1.5;
+      // The border, the padding, the name of the task, the list, the sketch:
+      // below the list, or beside it for a plane.
+      // A plane's answers stand beside the sketch unless a run of them is
+      // too wide for that; then the sketch goes below them.
+      const bool beside = planes && widest_run_em(plane_answers(exercise, sheet.worked_steps,
+                                                                kMeasuredPlaneSpelling)) *
+                                                pt_mm(kKeyPt) +
+                                            pt_mm(1.2 * kBodyPt) <=
+                                        kPlaneAnswersMm;
+      const double list_mm = key_line_mm() + append_solution(piece.html, sheet, exercise, sketch,
+                                                             beside ? kPlaneAnswersMm : block_mm);
+      if (planes) piece.html += "</div>\n";
+      const double sketch_height = sketch_mm(sketch, kKeySketchMm);
+      const double height = pt_mm(0.8 * kBodyPt) + 0.3 +
+                            (beside ? std::max(list_mm, sketch_height) : list_mm + sketch_height) +
+                            1.5;
       append_sketch_svg(piece.html, sketch, SketchShows::Solution, sketch_id(group_index, k),
                         "Skizze zu Aufgabe " + std::to_string(k + 1),
-                        sketch_description(exercise, sketch, SketchShows::Solution));
+                        planes ? plane_sketch_description(exercise, sketch)
+                               : sketch_description(exercise, sketch, SketchShows::Solution));
       // No white space between the blocks: it would take room on their line.
       piece.html += "</div>";
       piece.height_mm = std::max(piece.height_mm, height);
@@ -454,6 +536,7 @@ std::string render_html(const Sheet& sheet) {
   out += html_text(sheet_title(sheet));
   out += "</title>\n<style>\n";
   out += style(sheet);
+  if (sheet.topic == Topic::Planes) out += kPlaneStyle;
   out += sketch_svg_style();
   out += "</style>\n</head>\n<body>\n";
   // Each part of each group starts a printed page.

@@ -1,6 +1,8 @@
 #include <string>
 
+#include "sheet/render/plane_json.hpp"
 #include "sheet/render/render.hpp"
+#include "sheet/render/wording.hpp"
 
 namespace spurpunkte::sheet {
 namespace {
@@ -45,7 +47,12 @@ void append_plane(std::string& out, const PlaneDescription& description, const E
          fraction_text(exact_trace_parameter(exercise.line.a[k], exercise.line.b[k])) + "\"}";
 }
 
-void append_exercises(std::string& out, const std::vector<SheetExercise>& exercises) {
+void append_exercises(std::string& out, const Sheet& sheet,
+                      const std::vector<SheetExercise>& exercises) {
+  if (sheet.topic == Topic::Planes) {
+    append_plane_exercises_json(out, exercises);
+    return;
+  }
   out += "[";
   for (std::size_t n = 0; n < exercises.size(); ++n) {
     const SheetExercise& exercise = exercises[n];
@@ -70,24 +77,34 @@ void append_exercises(std::string& out, const std::vector<SheetExercise>& exerci
 
 std::string render_json(const Sheet& sheet) {
   // The code holds only letters and digits: nothing to escape.
-  std::string out = "{\"seed\": " + std::to_string(sheet.seed) + ", \"blattcode\": \"" +
-                    sheet.code + "\", \"von\": " + std::to_string(sheet.conditions.lower) +
-                    ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
-                    std::string(filter_name(sheet.conditions.mode)) +
-                    "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false") +
-                    ", \"ungekuerzt\": " + (sheet.conditions.unreduced ? "true" : "false") + ", ";
+  std::string out =
+      "{\"seed\": " + std::to_string(sheet.seed) + ", \"blattcode\": \"" + sheet.code + "\"";
+  // Sheets of lines keep the fields they always had.
+  if (sheet.topic != Topic::Lines) {
+    out += ", \"thema\": \"" + std::string(topic_info(sheet.topic).name) + "\"";
+  }
+  out += ", \"von\": " + std::to_string(sheet.conditions.lower) +
+         ", \"bis\": " + std::to_string(sheet.conditions.upper) + ", \"filter\": \"" +
+         std::string(sheet_filter_name(sheet)) +
+         "\", \"brueche\": " + (sheet.conditions.fractions ? "true" : "false");
+  // Planes have no directions to reduce.
+  if (sheet.topic == Topic::Lines) {
+    out += ", \"ungekuerzt\": ";
+    out += sheet.conditions.unreduced ? "true" : "false";
+  }
+  out += ", ";
   if (!sheet.title.empty()) out += "\"titel\": " + json_string(sheet.title) + ", ";
   if (sheet.points != 0) out += "\"punkte\": " + std::to_string(sheet.points) + ", ";
   if (sheet.groups.size() == 1) {
     out += "\"aufgaben\": ";
-    append_exercises(out, sheet.groups[0].exercises);
+    append_exercises(out, sheet, sheet.groups[0].exercises);
   } else {
     // Group names are "Gruppe A" to "Gruppe F": nothing to escape.
     out += "\"gruppen\": [";
     for (std::size_t g = 0; g < sheet.groups.size(); ++g) {
       if (g > 0) out += ", ";
       out += "{\"name\": \"" + sheet.groups[g].name + "\", \"aufgaben\": ";
-      append_exercises(out, sheet.groups[g].exercises);
+      append_exercises(out, sheet, sheet.groups[g].exercises);
       out += "}";
     }
     out += "]";

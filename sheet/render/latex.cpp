@@ -1,7 +1,9 @@
 #include <array>
 #include <string>
 
+#include "sheet/render/exercise_sketch.hpp"
 #include "sheet/render/latex_text.hpp"
+#include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/spelling.hpp"
 #include "sheet/render/wording.hpp"
@@ -18,10 +20,15 @@ std::string column(const std::array<std::int32_t, 3>& values) {
 }
 
 // Each plane's answer as a paragraph of its own, broken lines indented.
-void append_solution(std::string& out, const SheetExercise& exercise, const Sketch& sketch,
-                     bool worked) {
+void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise,
+                     const Sketch& sketch) {
+  const bool worked = sheet.worked_steps;
   const std::string paragraph = "\\hangindent=1.5em\\hangafter=1 ";
-  if (worked) {
+  if (sheet.topic == Topic::Planes) {
+    for (const std::string& answer : plane_answers(exercise, worked, kLatexPlaneSpelling)) {
+      out += paragraph + answer + "\\par\n";
+    }
+  } else if (worked) {
     for (const WorkedStep& step : worked_steps(exercise)) {
       out += paragraph + spell_step(step, kLatexSpelling) + "\\par\n";
     }
@@ -32,9 +39,8 @@ void append_solution(std::string& out, const SheetExercise& exercise, const Sket
              "\\par\n";
     }
   }
-  for (const int plane : sketch.outside) {
-    out += "\\emph{" + outside_words(kPlanes[static_cast<std::size_t>(plane)], kLatexSpelling) +
-           ".}\\par\n";
+  for (const std::string_view name : sketch.outside) {
+    out += "\\emph{" + outside_words(name, kLatexSpelling) + ".}\\par\n";
   }
 }
 
@@ -68,7 +74,10 @@ void append_room(std::string& out, int width_mm, int height_cm, bool top_aligned
          "," + std::to_string(10 * height_cm) + ");\\end{tikzpicture}";
 }
 
-std::string task_line(const WholeLine& line) {
+// The task's line, or on a sheet of planes its plane's equation.
+std::string task_line(const Sheet& sheet, const SheetExercise& exercise) {
+  if (sheet.topic == Topic::Planes) return plane_equation(exercise.plane, kLatexPlaneSpelling);
+  const WholeLine& line = exercise.line;
   return "$g\\colon\\ \\vec{x} = " + column(line.a) + " + r\\cdot " + column(line.b) + ",\\ " +
          parameter_domain(kLatexSpelling) + "$";
 }
@@ -80,15 +89,16 @@ void append_task_block(std::string& out, const Sheet& sheet, const SheetExercise
   out +=
       "\\noindent\\begin{minipage}{\\textwidth}\n\\textbf{Aufgabe " + std::to_string(n + 1) + "}";
   if (sheet.points != 0) out += "\\hfill " + points_words(sheet.points);
-  out += "\\par\\smallskip\n" + task_line(exercise.line) + "\\par\n";
-  if (sheet.drawing_task) out += "\\smallskip " + std::string(kDrawingTask) + "\\par\n";
+  out += "\\par\\smallskip\n" + task_line(sheet, exercise) + "\\par\n";
+  if (sheet.drawing_task)
+    out += "\\smallskip " + std::string(topic_info(sheet.topic).drawing) + "\\par\n";
   out += "\\medskip\n";
   if (sheet.room_cm > 0) {
     append_room(out, sheet.drawing_task ? kRoomBesideSketchMm : kRoomWidthMm, sheet.room_cm, true);
   }
   if (sheet.drawing_task) {
     out += "\\hfill";
-    append_empty_sketch_tikz(out, make_sketch(exercise.line, exercise.trace));
+    append_empty_sketch_tikz(out, exercise_sketch(sheet, exercise));
   }
   out += "\n\\end{minipage}\\par\\bigskip\n";
 }
@@ -106,7 +116,7 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
     if (f > 0) out += "\\hfill ";
     out += std::string(kStudentFields[f]) + ": \\rule{" + blanks[f] + "}{0.4pt}";
   }
-  out += "\\par\n\\bigskip\n" + std::string(kTask) + "\\par\n\\medskip\n";
+  out += "\\par\n\\bigskip\n" + std::string(topic_info(sheet.topic).task) + "\\par\n\\medskip\n";
   if (tasks_as_blocks(sheet)) {
     for (std::size_t n = 0; n < group.exercises.size(); ++n) {
       append_task_block(out, sheet, group.exercises[n], n);
@@ -117,9 +127,10 @@ void append_students_part(std::string& out, const Sheet& sheet, const SheetGroup
       std::string head = "\\textbf{Aufgabe " + std::to_string(n + 1) + "}";
       // The points under the name, so that the line keeps its width.
       if (sheet.points != 0) {
-        head = "\\parbox[c]{2.3cm}{" + head + "\\\\" + points_words(sheet.points) + "}";
+        head.insert(0, "\\parbox[c]{2.3cm}{");
+        head += "\\\\" + points_words(sheet.points) + "}";
       }
-      out += "\\makebox[2.4cm][l]{" + head + "}" + task_line(group.exercises[n].line) +
+      out += "\\makebox[2.4cm][l]{" + head + "}" + task_line(sheet, group.exercises[n]) +
              "\\par\\medskip\n";
     }
     if (two_columns) out += "\\end{multicols}\n";
@@ -138,13 +149,28 @@ void append_key(std::string& out, const Sheet& sheet, const SheetGroup& group) {
   out += "\\bigskip\n";
   for (std::size_t n = 0; n < group.exercises.size(); ++n) {
     const SheetExercise& exercise = group.exercises[n];
-    const Sketch sketch = make_sketch(exercise.line, exercise.trace);
+    const Sketch sketch = exercise_sketch(sheet, exercise);
+    if (sheet.topic == Topic::Planes) {
+      // A plane's answers are twice a line's: each exercise a row, its
+      // answers beside its sketch, both hanging from the row's top.
+      out +=
+          "\\noindent\\begin{minipage}[t]{0.57\\textwidth}\\vspace{0pt}\\raggedright\n"
+          "\\textbf{Aufgabe " +
+          std::to_string(n + 1) + "}";
+      if (sheet.points != 0) out += "\\hfill " + points_words(sheet.points);
+      out += "\\par\\smallskip\n";
+      append_solution(out, sheet, exercise, sketch);
+      out += "\\end{minipage}\\hfill\\begin{minipage}[t]{0.4\\textwidth}\\vspace{0pt}\\centering\n";
+      append_sketch_tikz(out, sketch);
+      out += "\n\\end{minipage}\\par\\bigskip\n";
+      continue;
+    }
     out += n % 2 == 0 ? "\\noindent" : "\\hfill";
     out += "\\begin{minipage}[t]{0.48\\textwidth}\\raggedright\n\\textbf{Aufgabe " +
            std::to_string(n + 1) + "}";
     if (sheet.points != 0) out += "\\hfill " + points_words(sheet.points);
     out += "\\par\\smallskip\n";
-    append_solution(out, exercise, sketch, sheet.worked_steps);
+    append_solution(out, sheet, exercise, sketch);
     out += "\\smallskip\\centering\n";
     append_sketch_tikz(out, sketch);
     out += "\n\\end{minipage}";

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "sheet/draw/filters.hpp"
+#include "sheet/render/moodle_parts.hpp"
+#include "sheet/render/plane_moodle.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/spelling.hpp"
 #include "sheet/render/text_width.hpp"
@@ -21,7 +23,7 @@ constexpr std::string_view kPenalty = "0.3333333";
 // The interactive mode gives a question one try more than it has hints; with
 // these, the three tries the penalty is made for. The same for every
 // question, so that a hint tells nothing about the line.
-constexpr std::string_view kHints[] = {
+constexpr std::string_view kLineHints[] = {
     "Noch nicht alles richtig. Setzen Sie f\u00fcr jede Ebene die passende Koordinate von g "
     "gleich 0 und l\u00f6sen Sie nach r auf.",
     "Setzen Sie das r, das die Gleichung l\u00f6st, in die Gleichung von g ein: So erhalten Sie "
@@ -62,8 +64,10 @@ constexpr std::array<Choice, 3> kChoices = {{
     {PlaneOutcome::NoIntersection, "kein Spurpunkt (g ist parallel)"},
     {PlaneOutcome::LiesInPlane, "unendlich viele gemeinsame Punkte (g liegt in der Ebene)"},
 }};
+constexpr std::array<std::string_view, 3> kChoiceWords = {kChoices[0].words, kChoices[1].words,
+                                                          kChoices[2].words};
 
-constexpr std::string_view kCell = "padding:0.2em 0.8em 0.2em 0;text-align:left";
+constexpr std::string_view kCell = kQuestionCell;
 constexpr std::string_view kVector =
     "border-left:1px solid;border-right:1px solid;border-radius:0.6em;padding:0 0.4em;"
     "text-align:right";
@@ -93,18 +97,10 @@ std::string wrong_choice_hint(const PlaneDescription& plane) {
          "unendlich viele?";
 }
 
-std::string choice_marker(const WorkedStep& step, const MoodleMarks& marks) {
-  std::string marker = "{" + std::to_string(marks.choice) + ":MULTICHOICE:";
-  const std::string hint = cloze_text(wrong_choice_hint(step.plane));
-  for (std::size_t c = 0; c < kChoices.size(); ++c) {
-    if (c > 0) marker += '~';
-    if (kChoices[c].outcome == step.outcome) {
-      marker += "=" + cloze_text(kChoices[c].words);
-    } else {
-      marker += cloze_text(kChoices[c].words) + "#" + hint;
-    }
-  }
-  return marker + "}";
+std::string line_choice_marker(const WorkedStep& step, const MoodleMarks& marks) {
+  std::size_t right = 0;
+  while (kChoices[right].outcome != step.outcome) ++right;
+  return choice_marker(kChoiceWords, right, wrong_choice_hint(step.plane), marks.choice);
 }
 
 // What a coordinate field takes: the point's coordinate, or 0 where the
@@ -114,33 +110,18 @@ Fraction field_value(const WorkedStep& step, int axis) {
   return step.point[static_cast<std::size_t>(axis)];
 }
 
-// Every spelling is right; `width` underscores, worth nothing, make the
-// field as wide as every other one of the file.
-std::string coordinate_marker(const std::vector<std::string>& spellings, std::size_t width,
-                              const MoodleMarks& marks) {
-  std::string marker = "{" + std::to_string(marks.coordinate) + ":SHORTANSWER:";
-  for (const std::string& spelling : spellings) marker += "=" + cloze_text(spelling) + "~";
-  return marker + std::string(width, '_') + "}";
-}
-
-struct QuestionStyle {
-  MoodleMarks marks;
-  bool fractions = false;
-  std::size_t field_width = 1;
-};
-
 std::string plane_row(const WorkedStep& step, const QuestionStyle& style) {
   const std::string cell = "<td style=\"" + std::string(kCell) + "\">";
   std::string row = "<tr>" + cell + plane_formula(step.plane, kHtmlSpelling) + "-Ebene</td>" +
-                    cell + choice_marker(step, style.marks) + "</td>" + cell +
+                    cell + line_choice_marker(step, style.marks) + "</td>" + cell +
                     point_formula(step.plane, kHtmlSpelling) + "(";
   for (int axis = 0; axis < 3; ++axis) {
     if (axis > 0) row += " | ";
     if (axis == step.plane.normal_axis) {
       row += "0";
     } else {
-      row += coordinate_marker(typed_spellings(field_value(step, axis), style.fractions),
-                               style.field_width, style.marks);
+      row += field_marker(typed_spellings(field_value(step, axis), style.fractions),
+                          style.field_width, style.marks.coordinate);
     }
   }
   return row + ")</td></tr>\n";
@@ -153,11 +134,7 @@ std::string question_text(const SheetExercise& exercise, const WorkedSteps& step
       "<p>W\u00e4hlen Sie f\u00fcr jede Koordinatenebene, welche gemeinsamen Punkte g mit ihr "
       "hat, und geben Sie die Koordinaten des Spurpunkts an. Gibt es keinen einzelnen "
       "Spurpunkt, tragen Sie in beide Felder der Zeile 0 ein.";
-  if (style.fractions) {
-    text +=
-        " Koordinaten, die keine ganzen Zahlen sind, als Dezimalzahl auf zwei "
-        "Nachkommastellen gerundet (mit Komma oder Punkt) oder als Bruch, etwa 0,33 oder 1/3.";
-  }
+  if (style.fractions) text += kFractionAdvice;
   text += "</p>\n<table style=\"border-collapse:collapse\"><tbody>\n<tr>";
   for (const std::string_view heading : {"Ebene", "Gemeinsame Punkte mit g", "Spurpunkt"}) {
     text += "<th style=\"" + std::string(kCell) + "\">" + std::string(heading) + "</th>";
@@ -178,6 +155,14 @@ std::size_t widest_spelling(const Sheet& sheet) {
   std::size_t widest = 1;
   for (const SheetGroup& group : sheet.groups) {
     for (const SheetExercise& exercise : group.exercises) {
+      if (sheet.topic == Topic::Planes) {
+        for (const Fraction& value : plane_field_values(exercise)) {
+          for (const std::string& spelling : typed_spellings(value, sheet.conditions.fractions)) {
+            widest = std::max(widest, text_width(spelling));
+          }
+        }
+        continue;
+      }
       for (const WorkedStep& step : worked_steps(exercise)) {
         for (int axis = 0; axis < 3; ++axis) {
           if (axis == step.plane.normal_axis) continue;
@@ -200,12 +185,14 @@ std::string padded_number(std::size_t number, std::size_t count) {
 }
 
 // What the sheet was made from, as short as a category name can say it, after
-// `made_from`: "Startwert 2026, Werte -5 bis 5, Filter alle, ganzzahlig, 2 Gruppen".
+// `made_from`: "Startwert 2026, Werte -5 bis 5, Filter alle, ganzzahlig, 2 Gruppen";
+// planes say so first, lines keep the names they always had.
 std::string sheet_label(const Sheet& sheet, const std::string& made_from) {
-  std::string label = made_from + ", Werte " + std::to_string(sheet.conditions.lower) + " bis " +
-                      std::to_string(sheet.conditions.upper) + ", Filter " +
-                      std::string(filter_name(sheet.conditions.mode)) + ", " +
-                      (sheet.conditions.fractions ? "mit Br\u00fcchen" : "ganzzahlig");
+  std::string label = sheet.topic == Topic::Planes ? "Ebenen, " : "";
+  label += made_from + ", Werte " + std::to_string(sheet.conditions.lower) + " bis " +
+           std::to_string(sheet.conditions.upper) + ", Filter " +
+           std::string(sheet_filter_name(sheet)) + ", " +
+           (sheet.conditions.fractions ? "mit Br\u00fcchen" : "ganzzahlig");
   if (sheet.groups.size() > 1) label += ", " + std::to_string(sheet.groups.size()) + " Gruppen";
   return label;
 }
@@ -216,10 +203,13 @@ std::string sheet_label(const Sheet& sheet, const std::string& made_from) {
 // the widest bounds, the longest filter name and the group count, and
 // "-a1000-f" after it, it takes 90 of the 100 characters Moodle allows.
 std::string sheet_id(const Sheet& sheet) {
-  std::string id = "spurpunkte-" + sheet.code + "-w" + std::to_string(sheet.conditions.lower) +
-                   ".." + std::to_string(sheet.conditions.upper) + "-" +
-                   std::string(filter_name(sheet.conditions.mode)) +
-                   (sheet.conditions.fractions ? "-brueche" : "-ganz");
+  // The filters of planes are at most 9 characters, 11 fewer than a line's
+  // longest: room for "ebenen-".
+  std::string id =
+      std::string(sheet.topic == Topic::Planes ? "spurpunkte-ebenen-" : "spurpunkte-") +
+      sheet.code + "-w" + std::to_string(sheet.conditions.lower) + ".." +
+      std::to_string(sheet.conditions.upper) + "-" + std::string(sheet_filter_name(sheet)) +
+      (sheet.conditions.fractions ? "-brueche" : "-ganz");
   if (sheet.groups.size() > 1) id += "-" + std::to_string(sheet.groups.size()) + "gruppen";
   return id;
 }
@@ -250,20 +240,25 @@ QuestionNames question_names(const Sheet& sheet, const SheetGroup& group, std::s
   return names;
 }
 
-void append_question(std::string& out, const QuestionNames& names, const SheetExercise& exercise,
-                     const QuestionStyle& style) {
+void append_question(std::string& out, const QuestionNames& names, Topic topic,
+                     const SheetExercise& exercise, const QuestionStyle& style) {
+  const bool plane = topic == Topic::Planes;
   const WorkedSteps steps = worked_steps(exercise);
+  // A plane's rows: three axes with a drop-down and a field, three
+  // coordinate planes with a drop-down worth a field; the same maximum.
   const int maximum = kMoodlePlanes * (style.marks.choice + 2 * style.marks.coordinate);
   out += "  <question type=\"cloze\">\n    <name>\n      <text>" + xml_text(names.name);
   out += "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>";
-  out += cdata(question_text(exercise, steps, style));
+  out +=
+      cdata(plane ? plane_question_text(exercise, style) : question_text(exercise, steps, style));
   out += "</text>\n    </questiontext>\n    <generalfeedback format=\"html\">\n      <text>";
-  out += cdata(general_feedback(steps));
+  out += cdata(plane ? plane_question_feedback(exercise) : general_feedback(steps));
   out += "</text>\n    </generalfeedback>\n    <defaultgrade>" + std::to_string(maximum) +
          "</defaultgrade>\n    <penalty>" + std::string(kPenalty) +
          "</penalty>\n    <hidden>0</hidden>\n    <idnumber>" + xml_text(names.idnumber) +
          "</idnumber>\n";
-  for (const std::string_view hint : kHints) {
+  for (const std::string_view hint : plane ? std::span<const std::string_view>(kPlaneHints)
+                                           : std::span<const std::string_view>(kLineHints)) {
     out += "    <hint format=\"html\">\n      <text>" + xml_text(hint) +
            "</text>\n      <shownumcorrect/>\n    </hint>\n";
   }
@@ -271,6 +266,26 @@ void append_question(std::string& out, const QuestionNames& names, const SheetEx
 }
 
 }  // namespace
+
+std::string choice_marker(std::span<const std::string_view> choices, std::size_t right,
+                          const std::string& hint, int mark) {
+  std::string marker = "{" + std::to_string(mark) + ":MULTICHOICE:";
+  for (std::size_t c = 0; c < choices.size(); ++c) {
+    if (c > 0) marker += '~';
+    if (c == right) {
+      marker += "=" + cloze_text(choices[c]);
+    } else {
+      marker += cloze_text(choices[c]) + "#" + cloze_text(hint);
+    }
+  }
+  return marker + "}";
+}
+
+std::string field_marker(const std::vector<std::string>& spellings, std::size_t width, int mark) {
+  std::string marker = "{" + std::to_string(mark) + ":SHORTANSWER:";
+  for (const std::string& spelling : spellings) marker += "=" + cloze_text(spelling) + "~";
+  return marker + std::string(width, '_') + "}";
+}
 
 bool moodle_marks(int points, MoodleMarks* marks) {
   if (points == 0) points = kDefaultMoodlePoints;
@@ -318,13 +333,15 @@ std::string render_moodle(const Sheet& sheet) {
   style.field_width = widest_spelling(sheet);
 
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  const std::string path = "$course$/Spurpunkte/" + sheet_label(sheet, seed_words(sheet));
+  const std::string path = "$course$/" + std::string(topic_info(sheet.topic).category) + "/" +
+                           sheet_label(sheet, seed_words(sheet));
   const std::string caption = sheet_caption(sheet, kPlainSpelling);
   append_category(out, path, caption);
   if (sheet.groups.size() == 1) {
     const SheetGroup& group = sheet.groups.front();
     for (std::size_t n = 0; n < group.exercises.size(); ++n) {
-      append_question(out, question_names(sheet, group, n + 1), group.exercises[n], style);
+      append_question(out, question_names(sheet, group, n + 1), sheet.topic, group.exercises[n],
+                      style);
     }
     return out + "</quiz>\n";
   }
@@ -340,7 +357,8 @@ std::string render_moodle(const Sheet& sheet) {
     append_category(out, task_path, info);
     for (const SheetGroup& group : sheet.groups) {
       if (n < group.exercises.size()) {
-        append_question(out, question_names(sheet, group, n + 1), group.exercises[n], style);
+        append_question(out, question_names(sheet, group, n + 1), sheet.topic, group.exercises[n],
+                        style);
       }
     }
   }

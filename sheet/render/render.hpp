@@ -20,7 +20,8 @@ std::string render_text(const Sheet& sheet);
 
 // A LaTeX document for pdflatex (amsmath, multicol, TikZ) on A4: the
 // exercises in two columns where their numbers fit, the key two exercises a
-// row, each its answers above a sketch of the line and its trace points.
+// row, each its answers above a sketch of the line and its trace points; on
+// a sheet of planes one exercise a row, its answers beside its sketch.
 std::string render_latex(const Sheet& sheet);
 
 // A self-contained XHTML page (it parses as XML, no scripts, ids unique) with
@@ -29,7 +30,8 @@ std::string render_html(const Sheet& sheet);
 
 // One JSON object for other tools, the teacher's: the seed, the sheet code,
 // every exercise and its solutions; coordinates and each point's parameter r
-// as exact strings ("3", "-5/4"); with several groups a list "gruppen".
+// as exact strings ("3", "-5/4"); with several groups a list "gruppen". A
+// sheet of planes says "thema": "ebenen" (see plane_json.hpp).
 std::string render_json(const Sheet& sheet);
 
 // Moodle XML with one self-grading cloze question per exercise, in a

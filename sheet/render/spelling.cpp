@@ -53,8 +53,13 @@ std::string point_formula(const PlaneDescription& plane, const Spelling& spellin
 
 std::string point_with_coordinates(const PlaneDescription& plane,
                                    const std::array<Fraction, 3>& point, const Spelling& spelling) {
+  return named_point(point_formula(plane, spelling), point, spelling);
+}
+
+std::string named_point(const std::string& name, const std::array<Fraction, 3>& point,
+                        const Spelling& spelling) {
   std::string text(spelling.unbroken_open);
-  text += point_formula(plane, spelling);
+  text += name;
   text += spelling.point_open;
   for (std::size_t axis = 0; axis < point.size(); ++axis) {
     if (axis > 0) text += spelling.separator;

@@ -147,5 +147,8 @@ std::string point_formula(const PlaneDescription& plane, const Spelling& spellin
 // Inside a formula: the plane's point with its coordinates, "S12(1 | -2 | 0)".
 std::string point_with_coordinates(const PlaneDescription& plane,
                                    const std::array<Fraction, 3>& point, const Spelling& spelling);
+// The same for a point of that name formula: "S1(3 | 0 | 0)".
+std::string named_point(const std::string& name, const std::array<Fraction, 3>& point,
+                        const Spelling& spelling);
 
 }  // namespace spurpunkte::sheet

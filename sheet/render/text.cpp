@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet/render/plane_answers.hpp"
 #include "sheet/render/render.hpp"
 #include "sheet/render/spelling.hpp"
 #include "sheet/render/text_width.hpp"
@@ -123,7 +124,14 @@ void append_line(std::string& out, const WholeLine& line) {
   }
 }
 
-void append_solution(std::string& out, const SheetExercise& exercise, bool worked) {
+void append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise) {
+  const bool worked = sheet.worked_steps;
+  if (sheet.topic == Topic::Planes) {
+    for (const std::string& answer : plane_answers(exercise, worked, kPlainPlaneSpelling)) {
+      append_wrapped(out, kIndent, kHangingIndent, answer);
+    }
+    return;
+  }
   if (worked) {
     for (const WorkedStep& step : worked_steps(exercise)) {
       append_wrapped(out, kIndent, kHangingIndent, spell_step(step, kPlainSpelling));
@@ -172,7 +180,9 @@ void append_students_head(std::string& out, const Sheet& sheet, const SheetGroup
     if (f > 0) out += "  ";
     out += std::string(kStudentFields[f]) + ": " + std::string(kBlanks[f], '_');
   }
-  out += "\n\n" + std::string(kTask) + "\n\n";
+  out += "\n\n";
+  append_wrapped(out, "", "", topic_info(sheet.topic).task);
+  out += "\n";
 }
 
 // A printer starts a new page at a form feed; the first page needs none.
@@ -190,8 +200,15 @@ std::string render_text(const Sheet& sheet) {
       append_students_head(out, sheet, group);
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
         append_exercise_head(out, sheet, n);
-        append_line(out, group.exercises[n].line);
-        if (sheet.drawing_task) out += std::string(kIndent) + std::string(kDrawingTask) + "\n";
+        if (sheet.topic == Topic::Planes) {
+          append_wrapped(out, kIndent, kHangingIndent,
+                         plane_equation(group.exercises[n].plane, kPlainPlaneSpelling));
+        } else {
+          append_line(out, group.exercises[n].line);
+        }
+        if (sheet.drawing_task) {
+          out += std::string(kIndent) + std::string(topic_info(sheet.topic).drawing) + "\n";
+        }
         // On paper a line of room to write on for each centimetre asked.
         out += std::string(static_cast<std::size_t>(sheet.room_cm), '\n');
         out += "\n";
@@ -208,7 +225,7 @@ std::string render_text(const Sheet& sheet) {
       out += "\n";
       for (std::size_t n = 0; n < group.exercises.size(); ++n) {
         append_exercise_head(out, sheet, n);
-        append_solution(out, group.exercises[n], sheet.worked_steps);
+        append_solution(out, sheet, group.exercises[n]);
         out += "\n";
       }
     }

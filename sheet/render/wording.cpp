@@ -10,8 +10,8 @@ std::string sheet_caption(const Sheet& sheet, const Spelling& spelling) {
   };
   return code_words(sheet) + ", " + seed_words(sheet) + ", Werte von " +
          bound(sheet.conditions.lower) + " bis " + bound(sheet.conditions.upper) + ", Filter " +
-         std::string(filter_name(sheet.conditions.mode)) + " (" +
-         std::string(filter_description(sheet.conditions.mode)) + "), " +
+         std::string(sheet_filter_name(sheet)) + " (" +
+         std::string(sheet_filter_description(sheet)) + "), " +
          (sheet.conditions.fractions ? "Spurpunkte auch mit Br\u00fcchen"
                                      : "Spurpunkte ganzzahlig") +
          (sheet.conditions.unreduced ? ", Richtungsvektoren ungek\u00fcrzt" : "");
@@ -85,37 +85,64 @@ std::string joined(const std::vector<std::string>& items) {
   return text;
 }
 
-}  // namespace
-
-std::string sketch_description(const SheetExercise& exercise, const Sketch& sketch,
-                               SketchShows shows) {
+// "Schrägbild mit den Achsen x1, x2 und x3 von −5 bis 5, Striche im Abstand
+// 1", the empty one "Leeres Schrägbild ...".
+std::string axes_words(const Sketch& sketch, SketchShows shows) {
   // The range and the step are whole numbers held in doubles, below 2^63.
   const auto whole = [](double value) {
     return html_number({static_cast<std::int64_t>(value), 1});
   };
   std::string text = shows == SketchShows::AxesOnly ? "Leeres Schr\u00e4gbild" : "Schr\u00e4gbild";
-  text += " mit den Achsen x1, x2 und x3 von " + whole(-sketch.range) + " bis " +
-          whole(sketch.range) + ", Striche im Abstand " + whole(sketch.tick_step);
+  return text + " mit den Achsen x1, x2 und x3 von " + whole(-sketch.range) + " bis " +
+         whole(sketch.range) + ", Striche im Abstand " + whole(sketch.tick_step);
+}
+
+// " mit den Spurpunkten A und B.", then each point left out: " S13 liegt
+// außerhalb der Skizze."
+std::string shown_points_words(const std::vector<std::string>& points, const Sketch& sketch) {
+  std::string text;
+  if (!points.empty()) {
+    text += points.size() == 1 ? " mit dem Spurpunkt " : " mit den Spurpunkten ";
+    text += joined(points);
+  }
+  text += ".";
+  for (const std::string_view name : sketch.outside) {
+    text += " " + outside_words(name, kSpokenSpelling) + ".";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string sketch_description(const SheetExercise& exercise, const Sketch& sketch,
+                               SketchShows shows) {
+  std::string text = axes_words(sketch, shows);
   if (shows == SketchShows::AxesOnly) return text + ".";
   std::vector<std::string> points;
   for (const SketchPoint& point : sketch.points) {
     const std::size_t p = plane_index(point.plane);
     points.push_back(point_with_coordinates(kPlanes[p], exercise.trace[p].point, kSpokenSpelling));
   }
-  text += "; die Gerade g";
-  if (!points.empty()) {
-    text += points.size() == 1 ? " mit dem Spurpunkt " : " mit den Spurpunkten ";
-    text += joined(points);
-  }
-  text += ".";
-  for (const int plane : sketch.outside) {
-    text += " " + outside_words(kPlanes[static_cast<std::size_t>(plane)], kSpokenSpelling) + ".";
-  }
-  return text;
+  return text + "; die Gerade g" + shown_points_words(points, sketch);
 }
 
-std::string outside_words(const PlaneDescription& plane, const Spelling& spelling) {
-  return in_math(point_formula(plane, spelling), spelling) + " liegt au\u00dferhalb der Skizze";
+std::string plane_sketch_description(const SheetExercise& exercise, const Sketch& sketch) {
+  std::vector<std::string> points;
+  for (const SketchPoint& point : sketch.points) {
+    for (const AxisDescription& axis : kAxes) {
+      if (axis.point_name != point.name) continue;
+      const AxisPoint& exact =
+          exercise.plane_traces.axis_points[static_cast<std::size_t>(axis.axis)];
+      points.push_back(named_point(std::string(point.name), exact.point, kSpokenSpelling));
+    }
+  }
+  return axes_words(sketch, SketchShows::Solution) + "; die Spurgeraden der Ebene E" +
+         shown_points_words(points, sketch);
+}
+
+std::string outside_words(std::string_view point_name, const Spelling& spelling) {
+  return in_math(spelling.subscript("S", point_name.substr(1)), spelling) +
+         " liegt au\u00dferhalb der Skizze";
 }
 
 }  // namespace spurpunkte::sheet

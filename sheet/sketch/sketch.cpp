@@ -166,12 +166,13 @@ TextBox grown(const TextBox& box, double by) {
   return {box.centre, box.width + 2 * by, box.height + 2 * by};
 }
 
-// Cuts the parameter interval [t_low, t_high] of a + t*b down to the cube
-// |x_i| <= limit; false when nothing of it is left.
-bool clip_to_cube(const WholeLine& line, double limit, double& t_low, double& t_high) {
-  for (int axis = 0; axis < 3; ++axis) {
-    const double a = line.a[axis];
-    const double b = line.b[axis];
+}  // namespace
+
+bool clip_to_cube(const std::array<double, 3>& a_values, const std::array<double, 3>& b_values,
+                  double limit, double& t_low, double& t_high) {
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const double a = a_values[axis];
+    const double b = b_values[axis];
     if (b == 0.0) {
       if (std::fabs(a) > limit) return false;
       continue;
@@ -184,6 +185,8 @@ bool clip_to_cube(const WholeLine& line, double limit, double& t_low, double& t_
   }
   return t_low < t_high;
 }
+
+namespace {
 
 // A text box beside `at`, on the side (du, dv) with each component -1, 0 or
 // 1, kept `clearance` away from `at` along each component that is not zero.
@@ -353,6 +356,9 @@ void number_ticks(Sketch& sketch) {
       if (point.has_leader && segment_meets_box(point.leader, box)) return false;
       if (!over_lines && point.has_path && segment_meets_box(point.path, box)) return false;
     }
+    for (const Segment& trace : sketch.traces) {
+      if (!over_lines && segment_meets_box(trace, box)) return false;
+    }
     return over_lines || !(sketch.has_segment && segment_meets_box(sketch.segment, box));
   };
   constexpr int kSides[3][3][2] = {
@@ -504,13 +510,13 @@ void place_labels(Sketch& sketch) {
     for (const std::size_t n : named) {
       SketchPoint& owner = sketch.points[n];
       if (distance(owner.at, point.at) < kJoinedDots) {
-        owner.label_planes[owner.label_count++] = point.plane;
+        owner.label_names[owner.label_count++] = point.name;
         joined = true;
         break;
       }
     }
     if (joined) continue;
-    point.label_planes[0] = point.plane;
+    point.label_names[0] = point.name;
     point.label_count = 1;
     named.push_back(i);
   }
@@ -518,6 +524,7 @@ void place_labels(Sketch& sketch) {
   std::vector<std::pair<Segment, double>> lines;  // each with what crossing it costs
   for (const SketchAxis& axis : sketch.axes) lines.emplace_back(axis.line, kLineCost);
   if (sketch.has_segment) lines.emplace_back(sketch.segment, kCrossingGCost);
+  for (const Segment& trace : sketch.traces) lines.emplace_back(trace, kCrossingGCost);
   for (const SketchPoint& point : sketch.points) {
     if (point.has_path) lines.emplace_back(point.path, kLineCost);
   }
@@ -591,29 +598,25 @@ bool boxes_meet(const TextBox& a, const TextBox& b, double gap) {
          std::fabs(a.centre.v - b.centre.v) < (a.height + b.height) / 2 + gap;
 }
 
-Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
-  Sketch sketch;
-  std::vector<SketchPoint> singles;
-  for (const PlaneDescription& plane : kPlanes) {
-    const ExactPlane& p = trace[static_cast<std::size_t>(plane.plane)];
-    if (p.outcome != PlaneOutcome::SinglePoint) continue;
-    SketchPoint point;
-    point.plane = plane.plane;
-    for (std::size_t axis = 0; axis < 3; ++axis) point.coordinates[axis] = as_double(p.point[axis]);
-    singles.push_back(point);
-  }
+ScreenPoint sketch_place(const Sketch& sketch, const std::array<double, 3>& x) {
+  return scaled(project(x[0], x[1], x[2]), sketch.unit);
+}
 
+Sketch sketch_of_points(const std::vector<SketchPoint>& candidates) {
+  Sketch sketch;
   // The nearest point is always shown, however far off; the others unless
   // they lie more than kFarOff times as far out as the nearest, so that no
   // point shown sits much closer to the origin than the frame's size.
   double nearest = std::numeric_limits<double>::infinity();
-  for (const SketchPoint& point : singles) nearest = std::min(nearest, extent(point.coordinates));
-  const double least = singles.empty() ? kMinimumRange : std::max(kMinimumRange, nearest);
+  for (const SketchPoint& point : candidates) {
+    nearest = std::min(nearest, extent(point.coordinates));
+  }
+  const double least = candidates.empty() ? kMinimumRange : std::max(kMinimumRange, nearest);
   double shown = least;
-  for (const SketchPoint& point : singles) {
+  for (const SketchPoint& point : candidates) {
     const double e = extent(point.coordinates);
     if (e > kFarOff * least) {
-      sketch.outside.push_back(static_cast<int>(point.plane));
+      sketch.outside.push_back(point.name);
       continue;
     }
     shown = std::max(shown, e);
@@ -621,13 +624,12 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
   }
   // A little room beyond the farthest point shown, in whole units.
   sketch.range = std::ceil(shown * 1.15);
-  const TickStep step = tick_step_for(sketch.range);
-  sketch.tick_step = step.value;
+  sketch.tick_step = tick_step_for(sketch.range).value;
   sketch.unit = kHalfAxis / sketch.range;
 
   for (SketchPoint& point : sketch.points) {
     const std::array<double, 3>& x = point.coordinates;
-    point.at = scaled(project(x[0], x[1], x[2]), sketch.unit);
+    point.at = sketch_place(sketch, x);
     // From the axis of the first non-zero coordinate, parallel to the next.
     const int first = x[0] != 0.0 ? 0 : x[1] != 0.0 ? 1 : 2;
     const int nonzero = static_cast<int>(x[0] != 0.0) + static_cast<int>(x[1] != 0.0) +
@@ -639,6 +641,22 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
                     point.at};
     }
   }
+  place_axes(sketch);
+  return sketch;
+}
+
+Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
+  std::vector<SketchPoint> singles;
+  for (const PlaneDescription& plane : kPlanes) {
+    const ExactPlane& p = trace[static_cast<std::size_t>(plane.plane)];
+    if (p.outcome != PlaneOutcome::SinglePoint) continue;
+    SketchPoint point;
+    point.plane = plane.plane;
+    point.name = plane.point_name;
+    for (std::size_t axis = 0; axis < 3; ++axis) point.coordinates[axis] = as_double(p.point[axis]);
+    singles.push_back(point);
+  }
+  Sketch sketch = sketch_of_points(singles);
 
   // The part of g from a little before the first drawn trace point to a
   // little after the last, held inside the axes' cube.
@@ -651,21 +669,28 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
     g.t_last = first ? t : std::max(g.t_last, t);
     first = false;
   }
-  place_axes(sketch);
   const double direction = std::hypot(line.b[0], line.b[1], line.b[2]);
+  const std::array<double, 3> a = {static_cast<double>(line.a[0]), static_cast<double>(line.a[1]),
+                                   static_cast<double>(line.a[2])};
+  const std::array<double, 3> b = {static_cast<double>(line.b[0]), static_cast<double>(line.b[1]),
+                                   static_cast<double>(line.b[2])};
   if (!first && direction != 0.0) {
     const double margin = std::max(0.25 * (g.t_last - g.t_first), 0.3 * sketch.range / direction);
     g.t_low = g.t_first - margin;
     g.t_high = g.t_last + margin;
-    if (clip_to_cube(line, sketch.range, g.t_low, g.t_high)) {
-      g.origin = scaled(project(line.a[0], line.a[1], line.a[2]), sketch.unit);
-      g.step = scaled(project(line.b[0], line.b[1], line.b[2]), sketch.unit);
+    if (clip_to_cube(a, b, sketch.range, g.t_low, g.t_high)) {
+      g.origin = sketch_place(sketch, a);
+      g.step = sketch_place(sketch, b);
       sketch.has_segment = true;
       keep_names_off_line(sketch, g);
     }
   }
+  lay_out_sketch(sketch);
+  return sketch;
+}
 
-  add_ticks(sketch, step);
+void lay_out_sketch(Sketch& sketch) {
+  add_ticks(sketch, tick_step_for(sketch.range));
   place_labels(sketch);
   number_ticks(sketch);
 
@@ -691,7 +716,7 @@ Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace) {
     if (point.label_count > 0) reach_box(point.label);
   }
   if (sketch.has_segment) reach_segment(sketch.segment);
-  return sketch;
+  for (const Segment& trace : sketch.traces) reach_segment(trace);
 }
 
 }  // namespace spurpunkte::sheet

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "geometry/line_planes.hpp"
@@ -84,7 +85,8 @@ struct SketchAxis {
 };
 
 struct SketchPoint {
-  CoordinatePlane plane = CoordinatePlane::X1X2;
+  CoordinatePlane plane = CoordinatePlane::X1X2;  // of a line's trace point
+  std::string_view name;                          // "S12"; "S1" for a plane's axis point
   std::array<double, 3> coordinates{};
   ScreenPoint at;
   // The coordinate path (Koordinatenzug) from the point on the axis of its
@@ -93,7 +95,7 @@ struct SketchPoint {
   Segment path;
   // Dots that touch (closer than kJoinedDots) share one name "S12, S13",
   // carried by the first of them; the others have label_count 0.
-  std::array<CoordinatePlane, 3> label_planes{};
+  std::array<std::string_view, 3> label_names{};
   std::size_t label_count = 0;
   TextBox label;
   // Where dots crowd, a name stands off with a line from the dot to its box.
@@ -110,10 +112,11 @@ struct Sketch {
   double unit = kHalfAxis / 3.0;  // picture units per coordinate unit
   std::array<SketchAxis, 3> axes{};
   std::vector<SketchTick> ticks;
-  std::vector<SketchPoint> points;  // the single trace points drawn
-  std::vector<int> outside;         // planes whose single point lies beyond the range
-  bool has_segment = false;         // the part of g within the range
+  std::vector<SketchPoint> points;        // the single trace points drawn
+  std::vector<std::string_view> outside;  // the names of points beyond the range
+  bool has_segment = false;               // the part of g within the range
   Segment segment;
+  std::vector<Segment> traces;  // a plane's trace lines within the range, drawn as g is
   // The lowest and the highest v of anything drawn, texts included.
   double bottom = 0.0;
   double top = 0.0;
@@ -128,6 +131,24 @@ enum class SketchShows { Solution, AxesOnly };
 // others to nothing: a point more than four times as far out as the nearest
 // one, which is always shown, is left out and listed in `outside`.
 Sketch make_sketch(const WholeLine& line, const ExactTracePoints& trace);
+
+// The steps of make_sketch, for pictures of other things than a line: the
+// points shown of `candidates` (each with its name and coordinates), by the
+// same rule, with the range, tick step and unit that show them, and each
+// point's place and coordinate path.
+Sketch sketch_of_points(const std::vector<SketchPoint>& candidates);
+
+// The part of the line a + t*b with t in [t_low, t_high] within the cube
+// |x_i| <= limit: false when nothing of it is left.
+bool clip_to_cube(const std::array<double, 3>& a, const std::array<double, 3>& b, double limit,
+                  double& t_low, double& t_high);
+
+// The place of a point of space in the sketch's picture.
+ScreenPoint sketch_place(const Sketch& sketch, const std::array<double, 3>& x);
+
+// Once the lines are in the sketch: the axes, the ticks and their numbers,
+// the points' names, placed around them, and the sketch's bottom and top.
+void lay_out_sketch(Sketch& sketch);
 
 // The least distance from a box to a point; 0 inside it.
 double box_distance(const TextBox& box, ScreenPoint p);

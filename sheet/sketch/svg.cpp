@@ -116,6 +116,7 @@ void append_sketch_svg(std::string& out, const Sketch& sketch, SketchShows shows
     if (point.has_path) out += line("zug", point.path);
   }
   if (sketch.has_segment) out += line("gerade", sketch.segment);
+  for (const Segment& trace : sketch.traces) out += line("gerade", trace);
   for (const SketchPoint& point : sketch.points) {
     if (point.has_leader) out += line("leiter", point.leader);
   }
@@ -129,8 +130,7 @@ void append_sketch_svg(std::string& out, const Sketch& sketch, SketchShows shows
     for (std::size_t n = 0; n < point.label_count; ++n) {
       // Back to the baseline after the previous name's subscript.
       if (n > 0) out += "<tspan dy=\"" + decimal(-kIndexDrop) + "\">, </tspan>";
-      const std::string_view name =
-          kPlanes[static_cast<std::size_t>(point.label_planes[n])].point_name;
+      const std::string_view name = point.label_names[n];
       out += 'S';
       out += subscript(name.substr(1));
     }

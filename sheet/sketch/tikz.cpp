@@ -68,6 +68,9 @@ void append_tikz(std::string& out, const Sketch& sketch, SketchShows shows, doub
   }
   if (sketch.has_segment)
     out += "\\draw[very thick,blue!70!black] " + segment(sketch.segment) + ";\n";
+  for (const Segment& trace : sketch.traces) {
+    out += "\\draw[very thick,blue!70!black] " + segment(trace) + ";\n";
+  }
   for (const SketchPoint& point : sketch.points) {
     if (point.has_leader) out += "\\draw[very thin] " + segment(point.leader) + ";\n";
   }
@@ -80,9 +83,7 @@ void append_tikz(std::string& out, const Sketch& sketch, SketchShows shows, doub
     out += "\\node[font=\\small,inner sep=0pt] at " + at(point.label.centre) + " {$";
     for (std::size_t n = 0; n < point.label_count; ++n) {
       if (n > 0) out += ", ";
-      const std::string_view name =
-          kPlanes[static_cast<std::size_t>(point.label_planes[n])].point_name;
-      out += "S_{" + std::string(name.substr(1)) + "}";
+      out += "S_{" + std::string(point.label_names[n].substr(1)) + "}";
     }
     out += "$};\n";
   }

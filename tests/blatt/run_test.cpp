@@ -74,6 +74,17 @@ const GoldenCase kGoldenCases[] = {
     {{"-s", "2026", "-n", "1", "--titel", "Hausaufgabe \"2\" \\ 5", "--punkte", "2", "--format",
       "json"},
      "seed2026-hausaufgabe.json"},
+    {{"--thema", "ebenen", "-s", "2026", "-n", "5", "-f", "alle"}, "seed2026-ebenen.txt"},
+    {{"--thema", "ebenen", "-s", "2026", "-n", "4", "-f", "alle", "--brueche", "--format", "json"},
+     "seed2026-ebenen-brueche.json"},
+    {{"--thema", "ebenen", "-s", "2026", "-n", "3", "--format", "latex"}, "seed2026-ebenen.tex"},
+    {{"--thema", "ebenen", "-s", "2026", "-n", "3", "-f", "parallel", "--format", "html"},
+     "seed2026-ebenen-parallel.html"},
+    {{"--thema", "ebenen", "-s", "2026", "-n", "2", "-f", "alle", "--brueche", "--format",
+      "moodle"},
+     "seed2026-ebenen-brueche.moodle.xml"},
+    {{"--thema", "ebenen", "-s", "2026", "-n", "2", "--gruppen", "2", "--ohne-rechenweg"},
+     "seed2026-ebenen-gruppen2-ohne-rechenweg.txt"},
 };
 
 // The same seed and options give the same bytes; the golden files were read

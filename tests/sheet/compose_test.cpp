@@ -141,6 +141,97 @@ TEST(DrawMessage, SaysInGermanWhatTheDrawGaveAndWhatIsShort) {
   }
 }
 
+struct PlaneMessageCase {
+  DrawOutcome outcome;
+  PlaneImpossibility impossibility;
+  PlaneConditions conditions;
+  std::vector<std::size_t> found;  // planes in each group
+  int count;
+  const char* message;
+  int most_exercises = 0;
+  int most_groups = 0;
+};
+
+const PlaneMessageCase kPlaneMessageCases[] = {
+    {DrawOutcome::Complete, PlaneImpossibility::None, {}, {3}, 3, ""},
+    {DrawOutcome::AllThereAre,
+     PlaneImpossibility::None,
+     {},
+     {39},
+     50,
+     "es gibt nur 39 solche Ebenen; das Blatt enth\u00e4lt alle."},
+    {DrawOutcome::TooFewForGroups,
+     PlaneImpossibility::None,
+     {},
+     {0, 0},
+     10,
+     "es gibt zu wenige solche Ebenen f\u00fcr 2 Gruppen mit je 10 gleich schweren Aufgaben; sie "
+     "reichen f\u00fcr 2 Gruppen mit je 7 Aufgaben. Kein Blatt geschrieben.",
+     7,
+     1},
+    {DrawOutcome::TooRare,
+     PlaneImpossibility::None,
+     {},
+     {2},
+     10,
+     "passende Ebenen sind zu selten; nach 20000000 Versuchen nur 2 von 10 gefunden. Kein Blatt "
+     "geschrieben; weniger Aufgaben, andere Grenzen oder --brueche helfen."},
+    {DrawOutcome::Impossible,
+     PlaneImpossibility::NoPositiveValue,
+     {-5, 0},
+     {0},
+     10,
+     "der erste Koeffizient einer Ebenengleichung ist positiv, und mit den Werten von -5 bis 0 "
+     "gibt es keinen; es gibt keine solche Ebene"},
+    {DrawOutcome::Impossible,
+     PlaneImpossibility::FilterNeedsZero,
+     {1, 5, PlaneFilter::ThroughOrigin},
+     {0},
+     10,
+     "der Filter braucht den Wert 0, der nicht zwischen 1 und 5 liegt; es gibt keine solche "
+     "Ebene"},
+    {DrawOutcome::Impossible,
+     PlaneImpossibility::PointsNeedZero,
+     {1, 5},
+     {0},
+     10,
+     "jeder Spurpunkt einer Ebene hat zwei Koordinaten 0, die nicht zwischen 1 und 5 liegen; es "
+     "gibt keine solche Ebene (mit --brueche sind Spurpunkte au\u00dferhalb der Grenzen "
+     "erlaubt)"},
+};
+
+TEST(DrawMessage, SaysWhatADrawOfPlanesGave) {
+  for (const PlaneMessageCase& c : kPlaneMessageCases) {
+    PlaneGroupDraw draw;
+    draw.outcome = c.outcome;
+    draw.impossibility = c.impossibility;
+    draw.most_exercises = c.most_exercises;
+    draw.most_groups = c.most_groups;
+    for (const std::size_t found : c.found) draw.groups.emplace_back(found);
+    EXPECT_EQ(plane_draw_message(draw, c.conditions, c.count), c.message)
+        << static_cast<int>(c.outcome) << " " << static_cast<int>(c.impossibility);
+  }
+}
+
+// A sheet of planes short of them holds all there are with one group, and
+// is none with several; both say so.
+TEST(ComposeSheet, WritesAllPlanesThereAreOnOneGroupOnly) {
+  const SheetRunResult all =
+      compose_sheet({{"-s", "1", "-n", "50", "--thema", "ebenen", "-f", "alle", "--von", "-1",
+                      "--bis", "1", "--format", "json"}});
+  EXPECT_EQ(all.status, kExitSheet);
+  EXPECT_EQ(all.messages,
+            "spurpunkte-blatt: es gibt nur 39 solche Ebenen; das Blatt enth\u00e4lt alle.\n");
+  EXPECT_NE(all.output.find("\"thema\": \"ebenen\""), std::string::npos);
+  const SheetRunResult none =
+      compose_sheet({{"-s", "1", "-n", "20", "--gruppen", "2", "--thema", "ebenen", "-f", "alle",
+                      "--von", "-1", "--bis", "1"}});
+  EXPECT_EQ(none.status, kExitNoSheet);
+  EXPECT_EQ(none.output, "");
+  EXPECT_EQ(none.messages.rfind("spurpunkte-blatt: es gibt zu wenige solche Ebenen f", 0), 0u)
+      << none.messages;
+}
+
 // Several groups make a sheet only when every group is complete.
 TEST(ComposeSheet, WritesNoSheetOfIncompleteGroups) {
   const SheetRunResult result =
@@ -249,10 +340,14 @@ TEST(Formats, EachRowIsItsOwnFormat) {
     const SheetRunResult result = compose_sheet({{"-s", "3", "-n", "2", "--format", name}});
     EXPECT_EQ(result.status, kExitSheet) << format.name;
     documents.insert(result.output);
+    const SheetRunResult planes =
+        compose_sheet({{"-s", "3", "-n", "2", "--thema", "ebenen", "--format", name}});
+    EXPECT_EQ(planes.status, kExitSheet) << format.name;
+    documents.insert(planes.output);
   }
   EXPECT_EQ(names.size(), std::size(kFormats));
   EXPECT_EQ(extensions.size(), std::size(kFormats) + 1);  // html has "htm" too
-  EXPECT_EQ(documents.size(), std::size(kFormats));
+  EXPECT_EQ(documents.size(), 2 * std::size(kFormats));
 }
 
 }  // namespace

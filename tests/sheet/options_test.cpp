@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sheet/draw/filters.hpp"
+#include "sheet/draw/plane_filters.hpp"
 #include "sheet/render/text_width.hpp"
 #include "tests/sheet/printers.hpp"
 
@@ -18,7 +19,9 @@ std::string describe(const SheetOptions& o) {
   text << "action " << static_cast<int>(o.action) << ", seed "
        << (o.seed ? std::to_string(*o.seed) : "none") << ", conditions ";
   PrintTo(o.conditions, &text);
-  text << ", count " << o.count << ", groups " << o.groups << ", part " << static_cast<int>(o.part)
+  text << ", topic " << static_cast<int>(o.topic) << ", plane filter "
+       << static_cast<int>(o.plane_filter) << ", count " << o.count << ", groups " << o.groups
+       << ", part " << static_cast<int>(o.part)
        << (o.worked_steps ? ", worked steps" : ", results alone") << ", format "
        << format_info(o.format).name << ", output \"" << o.output_path << "\", points " << o.points
        << (o.separate_files ? ", separate files" : "") << ", title \"" << o.title << "\", room "
@@ -194,6 +197,28 @@ const FormCase kFormCases[] = {
        o.format = SheetFormat::Json;
        o.groups = 3;
      })},
+    {{"--thema", "ebenen"}, with([](SheetOptions& o) { o.topic = Topic::Planes; })},
+    {{"--thema=Geraden", "-f", "2"},
+     with([](SheetOptions& o) { o.conditions.mode = SelectionMode::InfiniteSolutions; })},
+    // A filter is read by the topic, wherever that stands.
+    {{"-f", "parallel", "--THEMA", "Ebenen"}, with([](SheetOptions& o) {
+       o.topic = Topic::Planes;
+       o.plane_filter = PlaneFilter::ParallelToAxis;
+     })},
+    {{"--thema", "ebenen", "--filter=URSPRUNG", "-f", "alle"}, with([](SheetOptions& o) {
+       o.topic = Topic::Planes;
+       o.plane_filter = PlaneFilter::All;
+     })},
+    // Planes without fractions reach 10^6, with them every 32-bit value.
+    {{"--thema", "ebenen", "--von", "-1000000", "--bis", "1000000"}, with([](SheetOptions& o) {
+       o.topic = Topic::Planes;
+       o.conditions = {-kMaxWholePlaneBound, kMaxWholePlaneBound, SelectionMode::Unrestricted,
+                       false};
+     })},
+    {{"--thema", "ebenen", "--brueche", "--von", "-2147483648"}, with([](SheetOptions& o) {
+       o.topic = Topic::Planes;
+       o.conditions = {INT32_MIN, 5, SelectionMode::Unrestricted, true};
+     })},
 };
 
 TEST(SheetOptions, ReadsEveryForm) {
@@ -208,6 +233,14 @@ TEST(SheetOptions, ReadsEveryForm) {
 }
 
 TEST(SheetOptions, ReadsEveryFilterAndFormatOfTheTables) {
+  for (const PlaneFilterInfo& filter : kPlaneFilters) {
+    const std::vector<std::string_view> arguments = {"--thema", "ebenen", "--filter", filter.name};
+    SheetOptions options;
+    std::string error;
+    ASSERT_TRUE(parse_sheet_options(arguments, &options, &error)) << filter.name << ": " << error;
+    EXPECT_EQ(options.plane_filter, filter.filter) << filter.name;
+    EXPECT_EQ(&plane_filter_info(filter.filter), &filter) << filter.name;
+  }
   for (const FilterInfo& filter : kFilters) {
     for (const std::string_view value : {filter.name, std::string_view(&filter.digit, 1)}) {
       const std::vector<std::string_view> arguments = {"--filter", value};
@@ -474,6 +507,29 @@ const ErrorCase kErrorCases[] = {
     {{"--farbe\x1b[31m"},
      "unbekannte Option \u201e--farbe\\x1b[31m\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
     {{"x\r\t"}, "unerwartetes Argument \u201ex\\r\\t\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
+    {{"--thema", "kreise"},
+     "\u201e--thema\u201c: unbekanntes Thema \u201ekreise\u201c (geraden oder ebenen)"},
+    {{"--thema", "ebnen"},
+     "\u201e--thema\u201c: unbekanntes Thema \u201eebnen\u201c (meinten Sie \u201eebenen\u201c?)"},
+    // The filters of lines are none of planes, and the other way round.
+    {{"--thema", "ebenen", "-f", "keine"},
+     "\u201e-f\u201c: unbekannter Filter f\u00fcr Ebenen \u201ekeine\u201c (allgemein, parallel, "
+     "ursprung oder alle)"},
+    {{"-f", "2", "--thema", "ebenen"},
+     "\u201e-f\u201c: unbekannter Filter f\u00fcr Ebenen \u201e2\u201c (allgemein, parallel, "
+     "ursprung oder alle)"},
+    {{"-f", "allgemein"},
+     "\u201e-f\u201c: unbekannter Filter \u201eallgemein\u201c (keine, unendlich, "
+     "keine-oder-unendlich, alle oder 1 bis 4)"},
+    {{"--thema", "ebenen", "--filter", "urprung"},
+     "\u201e--filter\u201c: unbekannter Filter f\u00fcr Ebenen \u201eurprung\u201c (meinten Sie "
+     "\u201eursprung\u201c?)"},
+    {{"--ungekuerzt", "--thema", "ebenen"},
+     "\u201e--ungekuerzt\u201c gilt nur f\u00fcr Geraden; die Richtungsvektoren der Spurgeraden "
+     "von Ebenen sind immer gek\u00fcrzt"},
+    {{"--thema", "ebenen", "--bis", "1000001"},
+     "\u201e--von\u201c und \u201e--bis\u201c liegen f\u00fcr Ebenen ohne \u201e--brueche\u201c "
+     "zwischen -1000000 und 1000000, nicht von -5 bis 1000001"},
     // So are characters that show nothing or turn the writing direction.
     {{"--von\u202e5-"},
      "unbekannte Option \u201e--von\\u202e5-\u201c (Hilfe: spurpunkte-blatt --hilfe)"},
@@ -529,7 +585,7 @@ TEST(SheetOptionTable, SpellsOutTheDefaultsAndRangesTheParserKeeps) {
   std::string error;
   ASSERT_TRUE(parse_sheet_options(arguments, &options, &error)) << error;
   EXPECT_EQ(describe(options), describe(SheetOptions{}));
-  EXPECT_EQ(arguments.size(), 2U * 7U) << "count, von, bis, filter, gruppen, teil, format";
+  EXPECT_EQ(arguments.size(), 2U * 8U) << "count, von, bis, thema, filter, gruppen, teil, format";
 }
 
 // The help's lines for the filters and the formats are made from their
@@ -540,7 +596,19 @@ TEST(SheetUsage, ListsTheFiltersAndFormatsOfTheTables) {
                        "                     unendlich: g liegt in einer Koordinatenebene\n"
                        "                     keine-oder-unendlich: eines von beiden\n"
                        "                     alle: ohne Bedingung (Vorgabe); 1 bis 4 wie im "
-                       "Men\u00fc\n      --brueche "),
+                       "Men\u00fc\n"),
+            std::string::npos)
+      << usage;
+  EXPECT_NE(usage.find("Men\u00fc\n"
+                       "                     mit --thema ebenen:\n"
+                       "                     allgemein: drei Spurpunkte und ihr Spurdreieck "
+                       "(Vorgabe)\n"
+                       "                     parallel: parallel zu einer Koordinatenachse\n"
+                       "                     ursprung: durch den Ursprung\n"
+                       "                     alle: jede Ebene gleich wahrscheinlich; ohne "
+                       "--brueche\n"
+                       "                     geht etwa die H\u00e4lfte durch den Ursprung\n"
+                       "      --brueche "),
             std::string::npos)
       << usage;
   EXPECT_NE(

@@ -46,10 +46,12 @@ const kFields = [
   { id: "gruppen", option: "--gruppen", select: true },
   { id: "von", option: "--von" },
   { id: "bis", option: "--bis" },
+  // Before the filter, whose choices it sets.
+  { id: "thema", option: "--thema", select: true },
   { id: "filter", option: "--filter", select: true },
   { id: "teil", option: "--teil", select: true },
   { id: "brueche", option: "--brueche", flag: true },
-  { id: "ungekuerzt", option: "--ungekuerzt", flag: true },
+  { id: "ungekuerzt", option: "--ungekuerzt", flag: true, topic: "geraden" },
   { id: "rechenweg", option: "--ohne-rechenweg", flag: true, inverted: true },
   { id: "zeichnen", option: "--zeichnen", flag: true },
   { id: "punkte", option: "--punkte", optional: true },
@@ -134,6 +136,7 @@ function spelledOut(values, format) {
   for (const field of kFields) {
     const value = values[field.id];
     if (field.optional && value === "") continue;
+    if (field.topic && field.topic !== values.thema) continue;
     if (!field.flag) args.push(field.option, value);
     else if (value !== Boolean(field.inverted)) args.push(field.option);
   }
@@ -209,7 +212,7 @@ describe("the page", () => {
     assert.equal(expected.status, 0);
     await assertSheet(page, expected.stdout, "");
     // The choices are the command line's: every one is taken as it stands.
-    const choices = await page.evaluate(() => Object.fromEntries(["filter", "teil", "gruppen", "format"].map(
+    const choices = await page.evaluate(() => Object.fromEntries(["thema", "filter", "teil", "gruppen", "format"].map(
       (id) => [id, [...document.getElementById(id).options].map((o) => o.value)])));
     for (const [id, values] of Object.entries(choices)) {
       assert.ok(values.length > 1, id);
@@ -239,6 +242,11 @@ describe("the page", () => {
     { anzahl: "3", seed: "6", titel: "1. Schulaufgabe <Gruppe> & \"Nachtermin\"", platz: "4", zeichnen: true,
       punkte: "5" },
     { anzahl: "2", seed: "6", gruppen: "2", teil: "aufgaben", platz: "20", zeichnen: true, brueche: true },
+    // Planes: the default filter, each other one, with groups.
+    { anzahl: "4", seed: "26", thema: "ebenen" },
+    { anzahl: "3", seed: "27", thema: "ebenen", filter: "parallel", brueche: true },
+    { anzahl: "3", seed: "28", thema: "ebenen", filter: "ursprung", von: "-2", bis: "9" },
+    { anzahl: "5", seed: "29", thema: "ebenen", filter: "alle", gruppen: "3", rechenweg: false },
   ];
 
   test("shows the command line's sheet for every option", async () => {
@@ -258,6 +266,29 @@ describe("the page", () => {
       assert.deepEqual(page.errors, []);
       await context.close();
     }
+  });
+
+  // The filters, their field's label and the bounds' hints are the topic's;
+  // back to lines, the lines' default filter again.
+  test("offers the filters of the topic chosen", async () => {
+    const context = await newContext();
+    const page = await openPage(context);
+    const filters = () => page.$$eval("#filter option", (options) => options.map((o) => o.value));
+    const lineFilters = await filters();
+    await page.selectOption("#thema", "ebenen");
+    assert.deepEqual(await filters(), ["allgemein", "parallel", "ursprung", "alle"]);
+    assert.equal(await page.$eval("#filter", (s) => s.value), "allgemein");
+    assert.equal(await page.$eval('label[for="filter"]', (l) => l.textContent), "Art der Ebenen");
+    assert.match(await page.$eval("#von-hinweis", (h) => h.textContent), /a, b, c und d/);
+    for (const value of await filters()) {
+      assert.equal(cli(["-n", "1", "-s", "1", "--thema", "ebenen", "--filter", value]).status, 0, value);
+    }
+    await page.selectOption("#thema", "geraden");
+    assert.deepEqual(await filters(), lineFilters);
+    assert.equal(await page.$eval("#filter", (s) => s.value), "alle");
+    assert.equal(await page.$eval('label[for="filter"]', (l) => l.textContent), "Art der Geraden");
+    assert.deepEqual(page.errors, []);
+    await context.close();
   });
 
   test("reads a seed as the sheet states it, and the minus sign the sheets print", async () => {
@@ -302,6 +333,7 @@ describe("the page", () => {
     { anzahl: "2", seed: "31", gruppen: "3", rechenweg: false, filter: "keine" },
     { anzahl: "2", seed: "44", titel: "Stegreifaufgabe", platz: "5", zeichnen: true, ungekuerzt: true },
     { anzahl: "2", seed: "44", teil: "aufgaben", titel: "Hausaufgabe \u00e4\u00f6\u00fc", platz: "1" },
+    { anzahl: "2", seed: "26", thema: "ebenen", filter: "alle", brueche: true },
   ];
 
   test("downloads every format for every part, the whole sheet where a format holds everything", async () => {
@@ -565,6 +597,9 @@ describe("the page", () => {
           return { scrolling: scrolling.map((e) => e.id || e.className || e.tagName), lastTop: box.top,
                    lastBottom: box.bottom, lastText: last.querySelector("strong").textContent,
                    belowSheet: document.documentElement.scrollHeight - (window.scrollY + host.bottom),
+                   // Beside a short sheet the form may be what ends the page.
+                   belowForm: document.documentElement.scrollHeight -
+                     (window.scrollY + document.getElementById("formular").getBoundingClientRect().bottom),
                    hostHeight: host.height, bodyHeight: root.querySelector("body").getBoundingClientRect().height,
                    pageWidth: document.documentElement.scrollWidth };
         });
@@ -572,7 +607,8 @@ describe("the page", () => {
         assert.equal(sheet.lastText, `Aufgabe ${form.anzahl}`, label);
         assert.ok(sheet.lastTop >= 0 && sheet.lastBottom <= 801, `${label}: ${JSON.stringify(sheet)}`);
         assert.ok(Math.abs(sheet.hostHeight - sheet.bodyHeight) <= 2, `${label}: ${JSON.stringify(sheet)}`);
-        assert.ok(sheet.belowSheet < 100, `${label}: ${sheet.belowSheet} px below the sheet`);
+        assert.ok(Math.min(sheet.belowSheet, sheet.belowForm) < 100,
+                  `${label}: ${sheet.belowSheet} px below the sheet, ${sheet.belowForm} below the form`);
         assert.equal(sheet.pageWidth, width, label);
       }
       await context.close();

@@ -15,6 +15,7 @@
 #include "sheet/draw/exercise_conditions.hpp"
 #include "sheet/draw/exercise_shape.hpp"
 #include "sheet/draw/whole_line.hpp"
+#include "tests/sheet/draw/chi_square.hpp"
 
 namespace spurpunkte::sheet {
 
@@ -73,14 +74,6 @@ inline int most_exercises(const std::map<PointsKey, LineTally>& lines, int group
   int most = 0;
   for (const auto& [shape, count] : by_shape) most += count / groups;
   return most;
-}
-
-// The 0.1% point of chi-square with `degrees` degrees of freedom
-// (Wilson-Hilferty), loose enough that a fixed seed never flakes.
-inline double chi_square_limit(std::size_t degrees) {
-  const auto k = static_cast<double>(degrees);
-  const double c = 1 - 2 / (9 * k) + 3.09 * std::sqrt(2 / (9 * k));
-  return k * c * c * c;
 }
 
 }  // namespace spurpunkte::sheet

@@ -38,7 +38,7 @@ TEST(TracePointProposal, MakesEveryLineEquallyOften) {
       }
       const std::size_t wanted = 20 * expected_lines;
       std::map<PointsKey, int> seen;
-      RandomSource random = seeded_random_source(static_cast<std::uint64_t>(of + 10));
+      RandomSource random = seeded_random_source(static_cast<std::uint64_t>(of) + 10);
       for (std::size_t made = 0; made < wanted;) {
         WholeLine line;
         const bool found = of < 0 ? propose_trace_point_line(proposal, random, &line)

@@ -50,7 +50,7 @@ TEST(WideNumber, DrawsUniformlyBelowAWideBound) {
     if (x.high == 1) ++high;
   }
   // A third of the draws have high word 1; four standard deviations.
-  EXPECT_NEAR(high, kDraws / 3, 4 * 82);
+  EXPECT_NEAR(high, kDraws / 3.0, 4 * 82);
   RandomSource narrow = seeded_random_source(7);
   RandomSource plain = seeded_random_source(7);
   EXPECT_EQ(random_below(narrow, WideNumber{0, 1000}).low, random_below(plain, 1000));

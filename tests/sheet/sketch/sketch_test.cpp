@@ -118,7 +118,9 @@ TEST(MakeSketch, ScalesToThePointsAndLeavesFarOnesOut) {
     EXPECT_DOUBLE_EQ(sketch.range, c.range) << input;
     EXPECT_EQ(sketch.tick_step, c.tick_step) << input;
     EXPECT_EQ(planes_of(sketch), c.drawn) << input;
-    EXPECT_EQ(sketch.outside, c.outside) << input;
+    std::vector<std::string_view> outside;
+    for (const int plane : c.outside) outside.push_back(kPlanes[plane].point_name);
+    EXPECT_EQ(sketch.outside, outside) << input;
     EXPECT_TRUE(sketch.has_segment) << input;
   }
 }
