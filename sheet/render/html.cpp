@@ -533,7 +533,8 @@ std::string render_html(const Sheet& sheet) {
       "<head>\n<meta charset=\"utf-8\"/>\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
       "<title>";
-  out += html_text(sheet_title(sheet));
+  // A key alone is titled as a key: browsers print the title in their head.
+  out += html_text(shows_exercises(sheet) ? sheet_title(sheet) : key_heading(sheet, SheetGroup{}));
   out += "</title>\n<style>\n";
   out += style(sheet);
   if (sheet.topic == Topic::Planes) out += kPlaneStyle;

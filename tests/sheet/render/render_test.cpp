@@ -41,5 +41,29 @@ TEST(Render, SetsExercisesInTwoColumnsWhileTheirNumbersFit) {
   }
 }
 
+// Browsers print a page's title in their head: a key alone is titled as one.
+struct TitleCase {
+  SheetPart part;
+  std::string title;
+  const char* expected;
+};
+
+const TitleCase kTitleCases[] = {
+    {SheetPart::Both, "", "<title>Spurpunkte von Geraden \u2013 Arbeitsblatt</title>"},
+    {SheetPart::Exercises, "", "<title>Spurpunkte von Geraden \u2013 Arbeitsblatt</title>"},
+    {SheetPart::Key, "", "<title>L\u00f6sungen</title>"},
+    {SheetPart::Key, "1. Schulaufgabe", "<title>L\u00f6sungen: 1. Schulaufgabe</title>"},
+    {SheetPart::Exercises, "1. Schulaufgabe", "<title>1. Schulaufgabe</title>"},
+};
+
+TEST(Render, TitlesAnHtmlKeyAloneAsTheKey) {
+  for (const TitleCase& c : kTitleCases) {
+    Sheet sheet = make_sheet(1, {}, {{{1, -4, -2}, {-2, 0, 2}}});
+    sheet.part = c.part;
+    sheet.title = c.title;
+    EXPECT_NE(render_html(sheet).find(c.expected), std::string::npos) << c.expected;
+  }
+}
+
 }  // namespace
 }  // namespace spurpunkte::sheet
