@@ -586,12 +586,14 @@ bool parse_sheet_options(std::span<const std::string_view> arguments, SheetOptio
   if (!check_parts(*options, output_given, error)) return false;
   MoodleMarks marks;
   if (options->format == SheetFormat::Moodle && !moodle_marks(options->points, &marks)) {
-    *error = "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer " +
-             std::to_string(kMoodleParts) +
-             " Teile mindestens einen Punkt; die Punktzahl muss daher durch " +
-             std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
-             std::to_string(kMinMoodlePoints) + " sein, nicht " +
-             quoted(std::to_string(options->points));
+    *error =
+        "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Koordinatenebene gleich viel und jeder "
+        "ihrer " +
+        std::to_string(kMoodleParts) +
+        " Teile mindestens einen Punkt; die Punktzahl muss daher durch " +
+        std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
+        std::to_string(kMinMoodlePoints) + " sein, nicht " +
+        quoted(std::to_string(options->points));
     return false;
   }
   std::string character;
@@ -746,14 +748,7 @@ std::string class_help() {
                             key_file_name(example) + "); f\u00fcr " + formats_with_parts()) +
          help_paragraph("      --ohne-rechenweg  ",
                         "in den L\u00f6sungen nur die Ergebnisse, ohne Rechenweg; f\u00fcr " +
-                            formats_with_parts()) +
-         help_paragraph("      --punkte N     ",
-                        "Punkte (Bewertungseinheiten) je Aufgabe, 1 bis " +
-                            std::to_string(kMaxPoints) +
-                            "; in Moodle die H\u00f6chstpunktzahl jeder Frage, dort durch " +
-                            std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
-                            std::to_string(kMinMoodlePoints) + " (Vorgabe in Moodle " +
-                            std::to_string(kDefaultMoodlePoints) + ")");
+                            formats_with_parts());
 }
 
 // What makes a sheet a test paper.
@@ -768,7 +763,11 @@ std::string test_paper_help() {
                         "N Bewertungseinheiten (BE) je Aufgabe, 1 bis " +
                             std::to_string(kMaxPoints) +
                             ", neben jeder Aufgabe, die Summe unter der letzten und in den "
-                            "L\u00f6sungen") +
+                            "L\u00f6sungen; in Moodle die H\u00f6chstpunktzahl jeder Frage, "
+                            "dort durch " +
+                            std::to_string(kMoodlePlanes) + " teilbar und mindestens " +
+                            std::to_string(kMinMoodlePoints) + " (Vorgabe in Moodle " +
+                            std::to_string(kDefaultMoodlePoints) + ")") +
          help_paragraph("      --platz N      ", "N cm Rechenkaros unter jeder Aufgabe, 1 bis " +
                                                      std::to_string(kMaxRoomCm) +
                                                      " (im Text N Leerzeilen)" + for_parts) +

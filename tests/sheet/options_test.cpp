@@ -427,11 +427,13 @@ const ErrorCase kErrorCases[] = {
      "\u201e--punkte\u201c: die Punktzahl muss zwischen 1 und 100 liegen, nicht \u201e101\u201c"},
     {{"--punkte", "2,5"}, "\u201e--punkte\u201c erwartet eine ganze Zahl, nicht \u201e2,5\u201c"},
     {{"--format", "moodle", "--punkte", "10"},
-     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer 3 Teile "
+     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Koordinatenebene gleich viel und jeder ihrer "
+     "3 Teile "
      "mindestens einen Punkt; die Punktzahl muss daher durch 3 teilbar und mindestens 9 sein, "
      "nicht \u201e10\u201c"},
     {{"--punkte", "6", "--format", "moodle"},
-     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Ebene gleich viel und jeder ihrer 3 Teile "
+     "\u201e--punkte\u201c: in Moodle z\u00e4hlt jede Koordinatenebene gleich viel und jeder ihrer "
+     "3 Teile "
      "mindestens einen Punkt; die Punktzahl muss daher durch 3 teilbar und mindestens 9 sein, "
      "nicht \u201e6\u201c"},
     // Dashes from a word processor, and the minus sign the sheets print.
