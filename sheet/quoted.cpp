@@ -61,19 +61,19 @@ std::string quoted(std::string_view text) {
     } else if (byte == '\r') {
       out += "\\r";
       ++at;
-    } else if (const std::size_t length = byte < 0x80 ? 0 : utf8_character(text, at).length;
-               length == 0) {
+    } else if (const Utf8Character c = byte < 0x80 ? Utf8Character{} : utf8_character(text, at);
+               c.length == 0) {
       // Other ASCII controls, and bytes that do not start a UTF-8 sequence.
       out += hex_escape(byte);
       ++at;
-    } else if (const char32_t point = utf8_character(text, at).code;
-               (point >= 0x80 && point < 0xA0) || invisible(point)) {
-      // U+0080 to U+009F, the C1 control characters, and the invisible ones.
-      out += code_point_escape(point);
-      at += length;
+    } else if (control_character(c.code) || invisible(c.code)) {
+      // The C1 control characters, the line and paragraph separators, and
+      // the invisible ones.
+      out += code_point_escape(c.code);
+      at += c.length;
     } else {
-      out += text.substr(at, length);
-      at += length;
+      out += text.substr(at, c.length);
+      at += c.length;
     }
   }
   out += "\u201c";

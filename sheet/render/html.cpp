@@ -21,7 +21,7 @@ namespace {
 // real minus sign.
 std::string html_fraction(const Fraction& x) {
   if (x.denominator == 1) return html_number(x);
-  const std::string sign = x.numerator < 0 ? "\u2212" : "";
+  const std::string sign = x.numerator < 0 ? std::string(kHtmlSpelling.minus) : "";
   const std::int64_t magnitude = x.numerator < 0 ? -x.numerator : x.numerator;
   return sign + "<span class=\"bruch\"><sup>" + std::to_string(magnitude) + "</sup>/<sub>" +
          std::to_string(x.denominator) + "</sub></span>";
@@ -72,9 +72,7 @@ constexpr Spelling kPageSpelling = [] {
 // marked, for estimating how many lines they take: fractions on the line are
 // wider than stacked ones, and "x3" as wide as "x" with a subscript.
 constexpr Spelling kMeasuredSpelling = [] {
-  Spelling spelling = kPlainSpelling;
-  spelling.number = html_number;
-  spelling.minus = "\u2212";
+  Spelling spelling = kSpokenSpelling;
   spelling.math_open = std::string_view(&kRunOpen, 1);
   spelling.math_close = std::string_view(&kRunClose, 1);
   return spelling;
@@ -414,16 +412,17 @@ Part students_part(const Sheet& sheet, const SheetGroup& group, std::size_t grou
 
 // A solution's list: each plane's worked step or result, and what the
 // sketch leaves out; returns how tall it prints, `width_mm` wide.
+// `measured`: a plane's answers as kMeasuredPlaneSpelling spells them, which
+// the caller has already made; unused for a line.
 double append_solution(std::string& out, const Sheet& sheet, const SheetExercise& exercise,
-                       const Sketch& sketch, double width_mm) {
+                       const Sketch& sketch, double width_mm,
+                       const std::vector<std::string>& measured) {
   const bool worked = sheet.worked_steps;
   // The list's indent is 1.2 rem of the printed page.
   const double text_em = (width_mm - pt_mm(1.2 * kBodyPt)) / pt_mm(kKeyPt);
   int lines = 0;
   out += "<ul>\n";
   if (sheet.topic == Topic::Planes) {
-    const std::vector<std::string> measured =
-        plane_answers(exercise, worked, kMeasuredPlaneSpelling);
     const std::vector<std::string> answers = plane_answers(exercise, worked, kPagePlaneSpelling);
     for (std::size_t n = 0; n < answers.size(); ++n) {
       out += "<li>" + answers[n] + "</li>\n";
@@ -499,13 +498,15 @@ Part key_part(const Sheet& sheet, const SheetGroup& group, std::size_t group_ind
       // below the list, or beside it for a plane.
       // A plane's answers stand beside the sketch unless a run of them is
       // too wide for that; then the sketch goes below them.
-      const bool beside = planes && widest_run_em(plane_answers(exercise, sheet.worked_steps,
-                                                                kMeasuredPlaneSpelling)) *
-                                                pt_mm(kKeyPt) +
-                                            pt_mm(1.2 * kBodyPt) <=
-                                        kPlaneAnswersMm;
-      const double list_mm = key_line_mm() + append_solution(piece.html, sheet, exercise, sketch,
-                                                             beside ? kPlaneAnswersMm : block_mm);
+      const std::vector<std::string> measured =
+          planes ? plane_answers(exercise, sheet.worked_steps, kMeasuredPlaneSpelling)
+                 : std::vector<std::string>();
+      const bool beside =
+          planes &&
+          widest_run_em(measured) * pt_mm(kKeyPt) + pt_mm(1.2 * kBodyPt) <= kPlaneAnswersMm;
+      const double list_mm =
+          key_line_mm() + append_solution(piece.html, sheet, exercise, sketch,
+                                          beside ? kPlaneAnswersMm : block_mm, measured);
       if (planes) piece.html += "</div>\n";
       const double sketch_height = sketch_mm(sketch, kKeySketchMm);
       const double height = pt_mm(0.8 * kBodyPt) + 0.3 +

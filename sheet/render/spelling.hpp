@@ -136,6 +136,15 @@ inline constexpr std::string_view kLatexPointMacro =
     "\\newcommand{\\spurpunkt}[1]{\\sbox0{$#1$}"
     "\\ifdim\\wd0>\\dimexpr\\linewidth-2em\\relax#1\\else\\usebox0\\fi}\n";
 
+// Words a screen reader reads, and that the page measures: plain characters
+// with the minus sign U+2212, "x1" and "S12" joined.
+inline constexpr Spelling kSpokenSpelling = [] {
+  Spelling spelling = kPlainSpelling;
+  spelling.number = html_number;
+  spelling.minus = "\u2212";
+  return spelling;
+}();
+
 // `formula` as a run of mathematics among words.
 std::string in_math(std::string_view formula, const Spelling& spelling);
 

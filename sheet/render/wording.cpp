@@ -67,14 +67,6 @@ std::string plane_solution(const PlaneDescription& plane, const ExactPlane& exac
 
 namespace {
 
-// Words a screen reader reads: the minus sign U+2212, "x1" and "S12" joined.
-constexpr Spelling kSpokenSpelling = [] {
-  Spelling spelling = kPlainSpelling;
-  spelling.number = html_number;
-  spelling.minus = "\u2212";
-  return spelling;
-}();
-
 // "a, b und c"
 std::string joined(const std::vector<std::string>& items) {
   std::string text;
