@@ -73,11 +73,8 @@ std::string choices_json() {
            ", \"standard\": " + json_text(info.standard) + ", \"least\": " + json_text(info.least) +
            ", \"most\": " + json_text(info.most) + "}";
   };
-  const auto filter = [](const sheet::FilterInfo& row) {
-    return "{\"name\": " + json_text(row.name) +
-           ", \"description\": " + json_text(row.description) + "}";
-  };
-  const auto plane_filter = [](const sheet::PlaneFilterInfo& row) {
+  // A filter of lines or of planes, by its name and words.
+  const auto filter = [](const auto& row) {
     return "{\"name\": " + json_text(row.name) +
            ", \"description\": " + json_text(row.description) + "}";
   };
@@ -88,8 +85,7 @@ std::string choices_json() {
                : sheet::filter_name(sheet::SheetOptions{}.conditions.mode);
     return "{\"name\": " + json_text(row.name) + ", \"help\": " + json_text(row.help) +
            ", \"filter\": " + json_text(standard) + ", \"filters\": " +
-           (planes ? json_list(sheet::kPlaneFilters, plane_filter)
-                   : json_list(sheet::kFilters, filter)) +
+           (planes ? json_list(sheet::kPlaneFilters, filter) : json_list(sheet::kFilters, filter)) +
            "}";
   };
   const auto part = [](const sheet::PartName& row) {
