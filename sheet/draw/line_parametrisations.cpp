@@ -4,20 +4,12 @@
 #include <array>
 #include <limits>
 
+#include "sheet/draw/whole_division.hpp"
+
 namespace spurpunkte::sheet {
 namespace {
 
 using Vector = std::array<std::int64_t, 3>;
-
-std::int64_t floor_div(std::int64_t n, std::int64_t d) {
-  const std::int64_t q = n / d;
-  return n % d != 0 && (n < 0) != (d < 0) ? q - 1 : q;
-}
-
-std::int64_t ceil_div(std::int64_t n, std::int64_t d) {
-  const std::int64_t q = n / d;
-  return n % d != 0 && (n < 0) == (d < 0) ? q + 1 : q;
-}
 
 // A range of whole numbers, empty when first > last.
 struct Range {

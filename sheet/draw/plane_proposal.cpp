@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "sheet/draw/whole_division.hpp"
+
 namespace spurpunkte::sheet {
 namespace {
 
@@ -12,16 +14,6 @@ constexpr std::uint64_t kMostValues = 2 * std::uint64_t{kMaxWholePlaneBound} + 1
 static_assert(kMostValues * kMostValues * kMostValues <
               UINT64_MAX - kMostValues * (kMaxCoefficientChoices + 1) *
                                (kMaxCoefficientChoices + 1) * (kMaxCoefficientChoices + 1));
-
-std::int64_t floor_div(std::int64_t x, std::int64_t y) {
-  const std::int64_t q = x / y;
-  return (x % y != 0 && ((x < 0) != (y < 0))) ? q - 1 : q;
-}
-
-std::int64_t ceil_div(std::int64_t x, std::int64_t y) {
-  const std::int64_t q = x / y;
-  return (x % y != 0 && ((x < 0) == (y < 0))) ? q + 1 : q;
-}
 
 std::uint64_t power(std::uint64_t base, int exponent) {
   std::uint64_t result = 1;

@@ -185,8 +185,11 @@ bool propose_in(const TracePointProposal& proposal, const OutcomePattern& patter
     found.b[axis] = static_cast<std::int32_t>(ahead ? d[axis] : -d[axis]);
   }
   if (!trace_points_nice(found, conditions.lower, conditions.upper)) return false;
-  if (count_parametrisations(found, conditions).base_points == 0) return false;
-  *line = random_parametrisation(found, conditions, random);
+  // Counted once: the same draws as random_parametrisation makes.
+  const Parametrisations ways = count_parametrisations(found, conditions);
+  if (ways.base_points == 0) return false;
+  const std::uint64_t base_point = random_below(random, ways.base_points);
+  *line = parametrisation_at(found, conditions, base_point, random_below(random, ways.directions));
   return true;
 }
 
